@@ -1,0 +1,77 @@
+// Exact arithmetic: BigInt products and gcds of large operands, an exact
+// harmonic number, and reading a long decimal.
+#include "BenchData.h"
+
+#include "arith/NumberText.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Operands {
+    BigInt a, b;
+};
+
+Operands LoadOperands(int digits) {
+    auto lines = ReadBenchLines("bigint_" + std::to_string(digits) + ".txt");
+    return {BigInt(lines.at(0)), BigInt(lines.at(1))};
+}
+
+void BM_BigIntMultiply(benchmark::State& state) {
+    const Operands op = LoadOperands(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Multiply(op.a, op.b));
+}
+BENCHMARK(BM_BigIntMultiply)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_BigIntGcd(benchmark::State& state) {
+    const Operands op = LoadOperands(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Gcd(op.a, op.b));
+}
+BENCHMARK(BM_BigIntGcd)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
+
+// A gcd whose answer is large: both operands share a factor of half their
+// length, so Euclid runs through the whole length before it stops.
+void BM_BigIntGcdCommonFactor(benchmark::State& state) {
+    const Operands op = LoadOperands(static_cast<int>(state.range(0)));
+    const BigInt half(op.a.ToText().substr(0, op.a.ToText().size() / 2));
+    const BigInt x = Multiply(op.a, half), y = Multiply(op.b, half);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Gcd(x, y));
+}
+BENCHMARK(BM_BigIntGcdCommonFactor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// H_n = 1 + 1/2 + ... + 1/n as an exact fraction.
+void BM_HarmonicNumber(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        Fraction h;
+        for (int k = 1; k <= n; ++k)
+            h = Add(h, Fraction(BigInt(1), BigInt(k)));
+        benchmark::DoNotOptimize(h);
+    }
+}
+BENCHMARK(BM_HarmonicNumber)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void BM_ParseLongDecimal(benchmark::State& state) {
+    const auto lines = ReadBenchLines("bigint_1000.txt");
+    const std::string& digits = lines.at(0);
+    std::string text = "-";
+    text.append(digits, 0, 400).append(".").append(digits, 400);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ParseFraction(text));
+}
+BENCHMARK(BM_ParseLongDecimal)->Unit(benchmark::kMicrosecond);
+
+} // namespace

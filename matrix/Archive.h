@@ -1,0 +1,110 @@
+// Archive: the object archive of the document file, written and read byte
+// for byte in one layout.
+//
+// Little-endian integers; counts as a WORD, or 0xFFFF and a DWORD; strings
+// with a 1-, 3- or 7-byte length prefix; objects by reference, each class
+// introduced once by name and schema and then referred to by its index. One
+// running index numbers classes and objects in the order they are written.
+//
+// The reader treats its bytes as outside input: every count and length is
+// checked against the bytes that remain before anything is allocated, and
+// the first problem throws ArchiveError.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ArchiveError : public std::runtime_error {
+public:
+    enum class Kind {
+        EndOfFile, // the bytes end inside a value
+        BadFormat, // a value the layout does not allow
+    };
+    ArchiveError(Kind kind, const std::string& what) : std::runtime_error(what), m_kind(kind) {}
+    Kind GetKind() const { return m_kind; }
+
+private:
+    Kind m_kind;
+};
+
+class Archive {
+public:
+    // An archive that writes into an empty buffer.
+    Archive();
+    // An archive that reads the given bytes (which must outlive it).
+    explicit Archive(std::string_view bytes);
+
+    bool IsStoring() const { return m_storing; }
+    bool IsLoading() const { return !m_storing; }
+
+    // Writing.
+    void WriteWord(std::uint16_t v);
+    void WriteDword(std::uint32_t v);
+    void WriteInt(std::int32_t v);
+    void WriteCount(std::uint32_t n);
+    void WriteString(std::string_view s);
+    // The reference that precedes an object's data: the class by name and
+    // schema the first time, by index afterwards. The object then takes the
+    // next index. Its data follow, written by the caller.
+    void WriteObjectStart(const char* className, std::uint16_t schema);
+    void WriteNull();
+    const std::string& Bytes() const { return m_out; }
+
+    // Reading.
+    std::uint16_t ReadWord();
+    std::uint32_t ReadDword();
+    std::int32_t ReadInt();
+    // A count, refused unless at least minBytesEach bytes remain for each
+    // of its entries.
+    std::uint32_t ReadCount(std::size_t minBytesEach);
+    std::string ReadString();
+
+    // What an object reference read from the archive leads to.
+    struct ObjectRef {
+        enum class Kind { Null, NewObject, Existing } kind = Kind::Null;
+        std::string className; // for NewObject and Existing
+        std::uint32_t objectIndex = 0;
+    };
+    // Reads a reference. For a new object (first of its class or of a known
+    // class) the object's data follow; an existing one was read before and
+    // is identified by objectIndex. The class name must be one of
+    // `allowed`, its schema must be `schema`; class names of 64 characters
+    // or more, other schemas and indexes of nothing read yet are refused.
+    ObjectRef ReadObjectRef(const std::vector<std::string>& allowed, std::uint16_t schema);
+
+    std::size_t Remaining() const { return m_in.size() - m_pos; }
+
+    // Keeps a copy of an object read under `index`, for later references to
+    // it, and gives it back. ReadObjectRef has checked that an existing
+    // index names an object of the class asked for, so T is the right type.
+    template <typename T> void Remember(std::uint32_t index, const T& object) {
+        m_loaded[index] = std::make_shared<T>(object);
+    }
+    template <typename T> const T& Recall(std::uint32_t index) const {
+        auto it = m_loaded.find(index);
+        if (it == m_loaded.end())
+            throw ArchiveError(ArchiveError::Kind::BadFormat, "a reference to an unfinished object");
+        return *static_cast<const T*>(it->second.get());
+    }
+
+private:
+    void Need(std::size_t n) const;
+    std::uint32_t NextIndex();
+
+    bool m_storing;
+    std::string m_out;
+    std::string_view m_in;
+    std::size_t m_pos = 0;
+
+    // The running index of classes and objects, and what each index names.
+    std::uint32_t m_nextIndex = 1;
+    std::map<std::string, std::uint32_t> m_classIndex;            // when storing
+    std::map<std::uint32_t, std::string> m_classOfIndex;          // when loading: class indexes
+    std::map<std::uint32_t, std::string> m_objectClassOfIndex;    // when loading: object indexes
+    std::map<std::uint32_t, std::shared_ptr<const void>> m_loaded; // when loading: objects read
+};

@@ -1,0 +1,60 @@
+// Elem: one matrix element as the document stores, saves and shows it.
+//
+// The value is kept as text (numerator and denominator, in lowest terms);
+// operations read it back into a Fraction. `width` is the half-width of the
+// element's box in pixels. The position fields are set when the element is
+// drawn and are zero until then; they are neither copied nor stored.
+#pragma once
+
+#include "arith/Fraction.h"
+
+#include <string>
+
+class Archive;
+
+// A rectangle in device units: left, top, right, bottom.
+struct ElemRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    friend bool operator==(const ElemRect&, const ElemRect&) = default;
+};
+
+class Elem {
+public:
+    // Empty texts; used when an element is read from a file.
+    Elem() = default;
+    // The texts of v and the width they need.
+    explicit Elem(const Fraction& v);
+    // Copying takes the texts and the width only; where the copy is drawn is
+    // set when it is drawn.
+    Elem(const Elem& other);
+    Elem& operator=(const Elem& other);
+    // Moving (inside containers) keeps everything, the position included.
+    Elem(Elem&&) noexcept = default;
+    Elem& operator=(Elem&&) noexcept = default;
+
+    // The numerator alone when the denominator is "1", otherwise "n/d": the
+    // form the number reader reads back.
+    std::string ToText() const;
+
+    // Writes or reads the stored fields: numerator text, denominator text,
+    // width. Reading refuses (ArchiveError) texts that are not a numerator
+    // (optional '-', digits) and a nonzero denominator (digits).
+    void Serialize(Archive& ar);
+    void Store(Archive& ar) const;
+
+    // Half-width in pixels for the given texts: 4 pixels per character of
+    // the longer text (a leading '-' not counted) plus 8, at least 18.
+    static int WidthFor(const std::string& numText, const std::string& denText);
+
+    // Where the element was last drawn.
+    int x = 0;
+    int y = 0;
+    ElemRect drawRect;
+    // drawRect one unit taller at the top and the bottom: the target of
+    // mouse clicks and of repainting.
+    ElemRect hitRect;
+
+    std::string numText;
+    std::string denText;
+    int width = 0;
+};

@@ -1,0 +1,128 @@
+#include "matrix/ElemMatrix.h"
+
+#include "matrix/Archive.h"
+#include "matrix/FractionMatrix.h"
+
+#include <algorithm>
+
+ElemMatrix::ElemMatrix(const FractionMatrix& m, int type_, int labelsFlag_)
+    : rows(m.Rows()), cols(m.Cols()), type(type_), labelsFlag(labelsFlag_) {
+    elems.reserve(m.Elements().size());
+    for (const Fraction& v : m.Elements())
+        elems.emplace_back(v);
+    if (labelsFlag == 1)
+        labels.assign(static_cast<std::size_t>(rows), kNoLabel);
+    Layout();
+}
+
+ElemMatrix ElemMatrix::LabellessCopy(const ElemMatrix& s) {
+    ElemMatrix copy;
+    copy.rows = s.rows;
+    copy.cols = s.cols;
+    copy.type = s.type;
+    copy.totalWidth = s.totalWidth;
+    copy.colPos = s.colPos;
+    copy.elems = s.elems;
+    return copy;
+}
+
+bool ElemMatrix::IsConsistent() const {
+    if (rows < 1 || cols < 1)
+        return false;
+    if (elems.size() != static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols))
+        return false;
+    if (labelsFlag != 0 && labelsFlag != 1)
+        return false;
+    return labelsFlag == 1 ? labels.size() == static_cast<std::size_t>(rows) : labels.empty();
+}
+
+bool ElemMatrix::Layout() {
+    colPos.assign(static_cast<std::size_t>(std::max(cols, 0)), 0);
+    totalWidth = 0;
+    labelWidth = 0;
+    const bool sized =
+        rows >= 1 && cols >= 1 &&
+        elems.size() == static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
+    if (!sized)
+        return true; // nothing to measure in a matrix without its elements
+
+    auto widestIn = [this](int c, auto widthOf) {
+        int widest = 0;
+        for (int r = 0; r < rows; ++r)
+            widest = std::max(widest, widthOf(r, c));
+        return widest;
+    };
+    auto w = [this](int r, int c) { return At(r, c).width; };
+
+    for (int c = 0; c < cols; ++c) {
+        if (c == 0)
+            colPos[0] = widestIn(0, w) + 4;
+        else
+            colPos[c] =
+                widestIn(c, [&](int r, int cc) { return w(r, cc) + w(r, cc - 1); }) + colPos[c - 1];
+    }
+    if (cols > 0)
+        totalWidth = colPos[cols - 1] + widestIn(cols - 1, w);
+
+    if (labelsFlag == 1) {
+        for (const std::string& label : labels)
+            if (label != kNoLabel)
+                labelWidth = std::max(labelWidth, 8 * static_cast<int>(label.size()) + 32);
+    }
+
+    return std::none_of(elems.begin(), elems.end(),
+                        [](const Elem& e) { return e.width > kMaxElemWidth; });
+}
+
+void ElemMatrix::Store(Archive& ar) const {
+    ar.WriteCount(static_cast<std::uint32_t>(elems.size()));
+    for (const Elem& e : elems) {
+        ar.WriteObjectStart("Elem", 1);
+        e.Store(ar);
+    }
+    ar.WriteCount(static_cast<std::uint32_t>(labels.size()));
+    for (const std::string& label : labels)
+        ar.WriteString(label);
+    ar.WriteInt(rows);
+    ar.WriteInt(cols);
+    ar.WriteInt(type);
+    ar.WriteInt(labelsFlag);
+}
+
+void ElemMatrix::Serialize(Archive& ar) {
+    if (ar.IsStoring()) {
+        Store(ar);
+        return;
+    }
+
+    // Each element takes at least its two-byte reference, each label its
+    // one-byte length.
+    const std::uint32_t count = ar.ReadCount(2);
+    elems.clear();
+    elems.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const Archive::ObjectRef ref = ar.ReadObjectRef({"Elem"}, 1);
+        if (ref.kind == Archive::ObjectRef::Kind::Null)
+            throw ArchiveError(ArchiveError::Kind::BadFormat, "a missing element");
+        if (ref.kind == Archive::ObjectRef::Kind::Existing) {
+            elems.push_back(ar.Recall<Elem>(ref.objectIndex));
+            continue;
+        }
+        Elem e;
+        e.Serialize(ar);
+        ar.Remember(ref.objectIndex, e);
+        elems.push_back(std::move(e));
+    }
+    const std::uint32_t labelCount = ar.ReadCount(1);
+    labels.clear();
+    labels.reserve(labelCount);
+    for (std::uint32_t i = 0; i < labelCount; ++i)
+        labels.push_back(ar.ReadString());
+    rows = ar.ReadInt();
+    cols = ar.ReadInt();
+    type = ar.ReadInt();
+    labelsFlag = ar.ReadInt();
+    if (!IsConsistent() || type < Normal || type > Tableau)
+        throw ArchiveError(ArchiveError::Kind::BadFormat, "a matrix whose fields disagree");
+    Layout();
+}

@@ -1,0 +1,64 @@
+// ElemMatrix: one matrix as the document keeps it — size, matrix type,
+// elements as Elem in row-major order, optional row labels, and the
+// horizontal layout computed for drawing.
+#pragma once
+
+#include "matrix/Elem.h"
+
+#include <string>
+#include <vector>
+
+class Archive;
+class FractionMatrix;
+
+// The matrix types, as stored in files.
+enum MatrixType : int { Normal = 0, Augmented = 1, Split = 2, Tableau = 3 };
+
+// The label of a row that carries none.
+inline constexpr const char* kNoLabel = "NULL";
+
+// An element wider than this (in half-width pixels) cannot be drawn.
+inline constexpr int kMaxElemWidth = 800;
+
+class ElemMatrix {
+public:
+    // Empty; used when a matrix is read from a file.
+    ElemMatrix() = default;
+    // The values of m as elements, with the given type; with labelsFlag 1
+    // every row gets the label "NULL". The result is laid out.
+    ElemMatrix(const FractionMatrix& m, int type, int labelsFlag);
+
+    // A copy of a laid-out matrix without its labels (what a memory or the
+    // revision backup keeps): elements, type and layout are copied; labels
+    // are empty and labelsFlag and labelWidth are 0.
+    static ElemMatrix LabellessCopy(const ElemMatrix& s);
+
+    // Computes colPos, totalWidth and labelWidth. Returns false when some
+    // element is wider than kMaxElemWidth (it is laid out all the same).
+    bool Layout();
+
+    // Writes or reads elems, labels, rows, cols, type and labelsFlag. Reading
+    // refuses (ArchiveError) a matrix whose fields disagree (see
+    // IsConsistent) or whose type is unknown, and lays out what it read.
+    void Serialize(Archive& ar);
+    void Store(Archive& ar) const;
+
+    // Element (r, c), counted from 0; the caller keeps r < rows, c < cols.
+    Elem& At(int r, int c) { return elems[static_cast<std::size_t>(r * cols + c)]; }
+    const Elem& At(int r, int c) const { return elems[static_cast<std::size_t>(r * cols + c)]; }
+
+    // True when the fields agree with each other: at least one row and one
+    // column, rows x cols elements, and one label per row exactly when
+    // labelsFlag is 1.
+    bool IsConsistent() const;
+
+    std::vector<Elem> elems;
+    std::vector<std::string> labels;
+    int rows = 0;
+    int cols = 0;
+    int type = Normal;
+    std::vector<int> colPos;
+    int totalWidth = 0;
+    int labelWidth = 0;
+    int labelsFlag = 0;
+};

@@ -1,0 +1,113 @@
+// The whole-matrix reductions of FractionMatrix.
+#include "matrix/FractionFree.h"
+#include "matrix/FractionMatrix.h"
+
+bool FractionMatrix::EliminateBelow(int r, int c) {
+    if (!HasRow(r) || !HasColumn(c) || E(r, c).IsZero())
+        return false;
+    for (int i = r + 1; i <= m_rows; ++i) {
+        const Fraction f = Divide(E(i, c), E(r, c));
+        if (f.IsZero())
+            continue; // subtracting zero times row r changes nothing
+        for (int j = 1; j <= m_cols; ++j)
+            E(i, j) = Subtract(E(i, j), Multiply(E(r, j), f));
+    }
+    return true;
+}
+
+void FractionMatrix::ReduceRowEchelon() {
+    // The form is unique, so it is found without fractions; the result is the
+    // one a pivot on the first nonzero element of each column gives.
+    if (!IsEmpty())
+        m_elements = fraction_free::ReducedRowEchelon(m_elements, m_rows, m_cols);
+}
+
+void FractionMatrix::UpperTriangular() {
+    int placed = 0, interchanges = 0;
+    for (int c = 1; c <= m_cols; ++c) {
+        const int i = FirstNonzeroInColumn(c, placed + 1);
+        if (i == 0)
+            continue;
+        // Row i is used before it moves; the rows between placed + 1 and i
+        // are already zero in column c.
+        EliminateBelow(i, c);
+        if (i != placed + 1) {
+            InterchangeRows(placed + 1, i);
+            ++interchanges;
+        }
+        ++placed;
+    }
+    if (interchanges % 2 == 1 && !IsEmpty())
+        E(m_rows, m_cols) = E(m_rows, m_cols).Negated();
+}
+
+Fraction FractionMatrix::Determinant() const {
+    if (!IsSquare() || IsEmpty())
+        return Fraction();
+    return fraction_free::Determinant(m_elements, m_rows);
+}
+
+bool FractionMatrix::Invert() {
+    if (!IsSquare() || IsEmpty() || Determinant().IsZero())
+        return false;
+    // [A | I] reduced gives [I | A^-1].
+    const int n = m_rows;
+    FractionMatrix b(n, 2 * n);
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j)
+            b.E(i, j) = E(i, j);
+        b.E(i, n + i) = Fraction(1);
+    }
+    b.ReduceRowEchelon();
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
+            E(i, j) = std::move(b.E(i, n + j));
+    return true;
+}
+
+bool FractionMatrix::RemoveRowAndColumn(int r, int c) {
+    if (!IsSquare() || !HasRow(r) || !HasColumn(c))
+        return false;
+    const int n = m_rows - 1;
+    FractionMatrix minor;
+    if (n > 0) {
+        minor = FractionMatrix(n, n);
+        for (int i = 1; i <= n; ++i)
+            for (int j = 1; j <= n; ++j)
+                minor.E(i, j) = std::move(E(i < r ? i : i + 1, j < c ? j : j + 1));
+    }
+    *this = std::move(minor);
+    return true;
+}
+
+Fraction FractionMatrix::Cofactor(int r, int c) const {
+    if (!IsSquare() || !HasRow(r) || !HasColumn(c))
+        return Fraction();
+    FractionMatrix minor = *this;
+    minor.RemoveRowAndColumn(r, c);
+    // The empty minor of a 1 x 1 matrix has determinant 1.
+    const Fraction d = minor.IsEmpty() ? Fraction(1) : minor.Determinant();
+    return (r + c) % 2 == 0 ? d : d.Negated();
+}
+
+bool FractionMatrix::Adjoint(const std::function<bool()>& askLongComputation) {
+    if (!IsSquare() || IsEmpty())
+        return false;
+    const Fraction d = Determinant();
+    if (!d.IsZero()) {
+        // adj(A) = det(A) * A^-1.
+        FractionMatrix q = *this;
+        q.Invert();
+        q.MultiplyBy(d);
+        *this = std::move(q);
+        return true;
+    }
+    if (m_rows * m_cols > 40 && askLongComputation && !askLongComputation())
+        return false;
+    // The transposed matrix of cofactors.
+    const FractionMatrix q = *this;
+    for (int r = 1; r <= m_rows; ++r)
+        for (int c = 1; c <= m_cols; ++c)
+            E(r, c) = q.Cofactor(c, r);
+    return true;
+}
