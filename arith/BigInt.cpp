@@ -9,6 +9,8 @@ namespace k = bigint_kernels;
 BigInt::BigInt(int sign, std::vector<std::uint32_t> limbsLowFirst)
     : m_sign(sign < 0 ? -1 : 1), m_limbs(std::move(limbsLowFirst)) {
     k::Trim(m_limbs);
+    if (IsZero())
+        m_sign = 1; // arithmetic gives zero with sign +1
 }
 
 BigInt::BigInt(std::int64_t v) : m_sign(v < 0 ? -1 : 1), m_limbs() {

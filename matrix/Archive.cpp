@@ -6,8 +6,8 @@ namespace {
 
 constexpr std::uint16_t kNullTag = 0x0000;
 constexpr std::uint16_t kNewClassTag = 0xFFFF;
-constexpr std::uint16_t kClassTag = 0x8000;       // added to a class index
-constexpr std::uint16_t kBigIndexTag = 0x7FFF;    // a DWORD index follows
+constexpr std::uint16_t kClassTag = 0x8000;        // added to a class index
+constexpr std::uint16_t kBigIndexTag = 0x7FFF;     // a DWORD index follows
 constexpr std::uint32_t kBigClassTag = 0x80000000; // in that DWORD: a class
 constexpr std::size_t kMaxClassNameLength = 63;
 
@@ -21,7 +21,9 @@ Archive::Archive() : m_storing(true) {}
 
 Archive::Archive(std::string_view bytes) : m_storing(false), m_in(bytes) {}
 
-std::uint32_t Archive::NextIndex() { return m_nextIndex++; }
+std::uint32_t Archive::NextIndex() {
+    return m_nextIndex++;
+}
 
 // -- Writing
 
@@ -35,7 +37,9 @@ void Archive::WriteDword(std::uint32_t v) {
     WriteWord(static_cast<std::uint16_t>(v >> 16));
 }
 
-void Archive::WriteInt(std::int32_t v) { WriteDword(static_cast<std::uint32_t>(v)); }
+void Archive::WriteInt(std::int32_t v) {
+    WriteDword(static_cast<std::uint32_t>(v));
+}
 
 void Archive::WriteCount(std::uint32_t n) {
     if (n < 0xFFFF) {
@@ -61,7 +65,9 @@ void Archive::WriteString(std::string_view s) {
     m_out.append(s);
 }
 
-void Archive::WriteNull() { WriteWord(kNullTag); }
+void Archive::WriteNull() {
+    WriteWord(kNullTag);
+}
 
 void Archive::WriteObjectStart(const char* className, std::uint16_t schema) {
     auto known = m_classIndex.find(className);
@@ -102,7 +108,9 @@ std::uint32_t Archive::ReadDword() {
     return low | (high << 16);
 }
 
-std::int32_t Archive::ReadInt() { return static_cast<std::int32_t>(ReadDword()); }
+std::int32_t Archive::ReadInt() {
+    return static_cast<std::int32_t>(ReadDword());
+}
 
 std::uint32_t Archive::ReadCount(std::size_t minBytesEach) {
     std::uint32_t n = ReadWord();

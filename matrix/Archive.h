@@ -88,7 +88,8 @@ public:
     template <typename T> const T& Recall(std::uint32_t index) const {
         auto it = m_loaded.find(index);
         if (it == m_loaded.end())
-            throw ArchiveError(ArchiveError::Kind::BadFormat, "a reference to an unfinished object");
+            throw ArchiveError(ArchiveError::Kind::BadFormat,
+                               "a reference to an unfinished object");
         return *static_cast<const T*>(it->second.get());
     }
 
@@ -103,8 +104,8 @@ private:
 
     // The running index of classes and objects, and what each index names.
     std::uint32_t m_nextIndex = 1;
-    std::map<std::string, std::uint32_t> m_classIndex;            // when storing
-    std::map<std::uint32_t, std::string> m_classOfIndex;          // when loading: class indexes
-    std::map<std::uint32_t, std::string> m_objectClassOfIndex;    // when loading: object indexes
+    std::map<std::string, std::uint32_t> m_classIndex;             // when storing
+    std::map<std::uint32_t, std::string> m_classOfIndex;           // when loading: class indexes
+    std::map<std::uint32_t, std::string> m_objectClassOfIndex;     // when loading: object indexes
     std::map<std::uint32_t, std::shared_ptr<const void>> m_loaded; // when loading: objects read
 };

@@ -34,7 +34,8 @@ std::optional<ElemMatrix> ReadMatrixRef(Archive& ar) {
 
 } // namespace
 
-void WriteDocument(Archive& ar, const std::vector<ElemMatrix>& matrices, const MemorySlots& memories) {
+void WriteDocument(Archive& ar, const std::vector<ElemMatrix>& matrices,
+                   const MemorySlots& memories) {
     ar.WriteCount(static_cast<std::uint32_t>(matrices.size()));
     for (const ElemMatrix& m : matrices)
         WriteMatrixRef(ar, &m);

@@ -28,7 +28,8 @@ class Archive;
 // it goes and padded with empty slots (a longer one is read to its end and
 // cut to five).
 void SerializeDocument(Archive& ar, std::vector<ElemMatrix>& matrices, MemorySlots& memories);
-void WriteDocument(Archive& ar, const std::vector<ElemMatrix>& matrices, const MemorySlots& memories);
+void WriteDocument(Archive& ar, const std::vector<ElemMatrix>& matrices,
+                   const MemorySlots& memories);
 
 // The bytes of the document file.
 std::string EncodeDocument(const DocumentData& doc);

@@ -11,7 +11,8 @@ namespace {
 bool IsIntegerText(std::string_view t, bool allowMinus) {
     if (allowMinus && !t.empty() && t.front() == '-')
         t.remove_prefix(1);
-    return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !t.empty() &&
+           std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 } // namespace

@@ -7,16 +7,12 @@
 #pragma once
 
 #include "arith/Fraction.h"
+#include "matrix/Geometry.h"
 
 #include <string>
 
 class Archive;
-
-// A rectangle in device units: left, top, right, bottom.
-struct ElemRect {
-    int left = 0, top = 0, right = 0, bottom = 0;
-    friend bool operator==(const ElemRect&, const ElemRect&) = default;
-};
+class CDC;
 
 class Elem {
 public:
@@ -42,6 +38,15 @@ public:
     void Serialize(Archive& ar);
     void Store(Archive& ar) const;
 
+    // Drawing (defined with the view). Each records where the element went:
+    // x, y, drawRect and hitRect.
+    // The stacked fraction on a device whose y grows downwards.
+    void Draw(CDC& dc, int x, int y);
+    // The same on a printed page, whose y grows upwards.
+    void DrawPrinted(CDC& dc, int x, int y);
+    // The decimal text in a box 68 wide (screen only).
+    void DrawDecimal(CDC& dc, int x, int y);
+
     // Half-width in pixels for the given texts: 4 pixels per character of
     // the longer text (a leading '-' not counted) plus 8, at least 18.
     static int WidthFor(const std::string& numText, const std::string& denText);
@@ -49,10 +54,10 @@ public:
     // Where the element was last drawn.
     int x = 0;
     int y = 0;
-    ElemRect drawRect;
+    CRect drawRect;
     // drawRect one unit taller at the top and the bottom: the target of
     // mouse clicks and of repainting.
-    ElemRect hitRect;
+    CRect hitRect;
 
     std::string numText;
     std::string denText;

@@ -9,6 +9,7 @@
 #include <vector>
 
 class Archive;
+class CDC;
 class FractionMatrix;
 
 // The matrix types, as stored in files.
@@ -42,6 +43,22 @@ public:
     // IsConsistent) or whose type is unknown, and lays out what it read.
     void Serialize(Archive& ar);
     void Store(Archive& ar) const;
+
+    // Drawing (defined with the view); colPos and totalWidth must be current.
+    // The matrix is centred on centreX, y is the centre of its first row.
+    // On screen: card, shadow, elements (as decimals when `decimal`),
+    // separators, brackets and labels; fromEnd counts the matrices after
+    // this one (0 for the current matrix) and picks the card colour.
+    void Draw(CDC& dc, int centreX, int y, int fromEnd, bool decimal);
+    // On a printed page, y growing upwards: no card, texts only for labels.
+    void DrawPrinted(CDC& dc, int centreX, int y);
+    // Highlights `count` rows (mode 0) or columns (mode 1) from number
+    // `first` (counted from 1); a range outside the matrix draws nothing.
+    void DrawBand(CDC& dc, int centreX, int y, int mode, int first, int count);
+    // The left edge of the element area for a given centre, and its width.
+    int Origin(int centreX, bool decimal) const { return centreX - AreaWidth(decimal) / 2 - 8; }
+    int AreaWidth(bool decimal) const { return decimal ? kDecimalPitch * cols : totalWidth; }
+    static constexpr int kDecimalPitch = 68;
 
     // Element (r, c), counted from 0; the caller keeps r < rows, c < cols.
     Elem& At(int r, int c) { return elems[static_cast<std::size_t>(r * cols + c)]; }

@@ -1,13 +1,15 @@
 // Vorlen: the exact, step-by-step matrix calculator.
-#include "shell/MainFrame.h"
+#include "shell/VorlenApp.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("VORLEN");
+    QApplication::setWindowIcon(QIcon(":/images/icon_256.png"));
 
-    CMainFrame frame;
-    frame.showMaximized();
+    CVorlenApp vorlen;
+    if (!vorlen.InitInstance(QApplication::arguments().mid(1)))
+        return 1;
     return app.exec();
 }

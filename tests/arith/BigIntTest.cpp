@@ -129,6 +129,8 @@ TEST(BigIntBasics, DefaultIsZeroAndZerosOfEitherSignAreEqual) {
     EXPECT_EQ(zero, BigInt("-0"));
     EXPECT_EQ(zero, BigInt(0));
     EXPECT_FALSE(BigInt(5) == BigInt(-5));
+    EXPECT_FALSE(BigInt() == BigInt(5));
+    EXPECT_FALSE(BigInt("10000") == BigInt("-0"));
     EXPECT_FALSE(BigInt("10000") == BigInt("1"));
     EXPECT_FALSE(BigInt(1).IsZero());
     EXPECT_FALSE(BigInt("10000").IsZero());

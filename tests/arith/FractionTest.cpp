@@ -83,6 +83,8 @@ TEST(FractionBasics, SmallIntegersAndTexts) {
     EXPECT_TRUE(InLowestTerms(Fraction().Negated()));
     EXPECT_EQ(MakeFraction("6/8"), MakeFraction("-3/-4"));
     EXPECT_FALSE(MakeFraction("3/4") == MakeFraction("-3/4"));
+    EXPECT_FALSE(MakeFraction("3/4") == MakeFraction("3/5"));
+    EXPECT_FALSE(Fraction() == Fraction(1));
 }
 
 // --- Operations -------------------------------------------------------------

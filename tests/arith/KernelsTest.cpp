@@ -129,6 +129,14 @@ std::pair<int, int> RandomSizes(std::mt19937_64& rng, int round) {
     }
 }
 
+// a * 10000^k: low zero limbs leave Karatsuba's low halves (or all of a
+// middle product) zero.
+Limbs Shifted(Limbs a, int k) {
+    if (!k::IsZero(a))
+        a.insert(a.begin(), static_cast<std::size_t>(k), 0);
+    return a;
+}
+
 void CheckProduct(const Limbs& a, const Limbs& b) {
     const Limbs fast = k::MulAbs(a, b);
     ASSERT_TRUE(Normal(fast));
@@ -163,6 +171,13 @@ TEST(KernelProperty, MultiplicationMatchesSchoolbook) {
         ASSERT_NO_FATAL_FAILURE(CheckProduct(RandomLimbs(rng, na), RandomLimbs(rng, nb)));
     }
     ASSERT_NO_FATAL_FAILURE(CheckProduct(RandomLimbs(rng, 250), Limbs{0}));
+    for (const int n : {40, 41, 64, 100, 257}) {
+        SCOPED_TRACE("shifted operands of " + std::to_string(n) + " limbs");
+        ASSERT_NO_FATAL_FAILURE(CheckProduct(Shifted(RandomLimbs(rng, n / 2), n - n / 2),
+                                             Shifted(RandomLimbs(rng, n / 2), n - n / 2)));
+        ASSERT_NO_FATAL_FAILURE(
+            CheckProduct(Shifted(Limbs{1}, n), Shifted(RandomLimbs(rng, n / 3), n - n / 3)));
+    }
 }
 
 TEST(KernelProperty, MultiplicationOfLongOperands) {
@@ -191,6 +206,8 @@ TEST(KernelProperty, DivisionMatchesSimpleAndRebuildsTheDividend) {
             continue;
         // A random dividend, and one built as q*b + r with a chosen q and r.
         ASSERT_NO_FATAL_FAILURE(CheckDivision(RandomLimbs(rng, na), b));
+        ASSERT_NO_FATAL_FAILURE(
+            CheckDivision(Shifted(RandomLimbs(rng, na), nb), Shifted(b, nb / 2)));
         const Limbs q = RandomLimbs(rng, na);
         Limbs r = b;
         if (rng() % 2 == 0)

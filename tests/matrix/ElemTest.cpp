@@ -36,7 +36,7 @@ TEST_P(ElemFromFraction, TextsWidthAndTextForm) {
     // A new element has not been drawn yet.
     EXPECT_EQ(e.x, 0);
     EXPECT_EQ(e.y, 0);
-    EXPECT_EQ(e.drawRect, ElemRect{});
+    EXPECT_EQ(e.drawRect, CRect{});
 }
 
 std::string BigText(int digits) {
@@ -97,14 +97,14 @@ TEST(ElemCopy, CopyTakesTextsAndWidthButNotPosition) {
     EXPECT_EQ(copy.width, 28);
     EXPECT_EQ(copy.x, 0);
     EXPECT_EQ(copy.y, 0);
-    EXPECT_EQ(copy.drawRect, ElemRect{});
-    EXPECT_EQ(copy.hitRect, ElemRect{});
+    EXPECT_EQ(copy.drawRect, CRect{});
+    EXPECT_EQ(copy.hitRect, CRect{});
 }
 
 TEST(ElemCopy, AssignmentTakesTextsAndWidthAndKeepsOwnPosition) {
     const Elem source = DrawnElem(F("123456/7"), 300, 90);
     Elem target = DrawnElem(F("1"), 20, 30);
-    const ElemRect targetRect = target.drawRect;
+    const CRect targetRect = target.drawRect;
     target = source;
     EXPECT_EQ(target.ToText(), "123456/7");
     EXPECT_EQ(target.width, 32);

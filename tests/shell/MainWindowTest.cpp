@@ -1,10 +1,12 @@
+#include "doc/VorlenDoc.h"
 #include "shell/MainFrame.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
 
 TEST(MainFrame, NewWindowIsTitledForAnUntitledDocument) {
-    CMainFrame frame;
+    CVorlenDoc doc;
+    CMainFrame frame(doc);
     EXPECT_EQ(frame.windowTitle(), "Untitled - VORLEN");
 }
 
@@ -13,7 +15,8 @@ TEST(MainFrame, TitleComposesDocumentNameAndProgramName) {
 }
 
 TEST(MainFrame, OpensMaximized) {
-    CMainFrame frame;
+    CVorlenDoc doc;
+    CMainFrame frame(doc);
     frame.showMaximized();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
     EXPECT_TRUE(frame.windowState() & Qt::WindowMaximized);

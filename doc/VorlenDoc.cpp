@@ -1,0 +1,280 @@
+#include "doc/VorlenDoc.h"
+
+#include "platform/MessageBox.h"
+#include "res/CommandIds.h"
+
+#include <utility>
+
+bool CVorlenDoc::LoadWorkMatrix(int k) {
+    if (k < 1 || k > static_cast<int>(m_matrices.size()))
+        return false;
+    workMatrix = FractionMatrix::FromElemMatrix(m_matrices[static_cast<std::size_t>(k - 1)]);
+    return true;
+}
+
+void CVorlenDoc::AppendMatrix(FractionMatrix m, int type, int labels) {
+    m_matrices.emplace_back(m, type, labels);
+    SetModifiedFlag(true);
+}
+
+void CVorlenDoc::ClearAll() {
+    m_matrices.clear();
+    for (int slot = 1; slot < kMemorySlots; ++slot)
+        m_memories[slot].reset();
+}
+
+bool CVorlenDoc::OnNewDocument() {
+    if (!CDocument::OnNewDocument())
+        return false;
+    ClearAll();
+    m_memories[0].reset();
+    return true;
+}
+
+bool CVorlenDoc::OnOpenDocument(const std::string& path) {
+    if (!CDocument::OnOpenDocument(path))
+        return false;
+    m_bOpened = true;
+    // A revision backup saved with the file belongs to no revision now.
+    m_memories[0].reset();
+    return true;
+}
+
+void CVorlenDoc::Serialize(Archive& ar) {
+    SerializeDocument(ar, m_matrices, m_memories);
+}
+
+bool CVorlenDoc::LoadCurrent() {
+    if (m_matrices.empty()) {
+        AfxMessageBox(kNoMatrixText);
+        return false;
+    }
+    return LoadWorkMatrix(static_cast<int>(m_matrices.size()));
+}
+
+void CVorlenDoc::AppendAndUpdate(FractionMatrix m, int type) {
+    AppendMatrix(std::move(m), type, 0);
+    UpdateAllViews();
+}
+
+void CVorlenDoc::OnTranspose() {
+    if (!LoadCurrent())
+        return;
+    workMatrix.Transpose();
+    AppendAndUpdate(workMatrix, CurrentType());
+}
+
+void CVorlenDoc::OnInverse() {
+    if (!LoadCurrent())
+        return;
+    if (!workMatrix.IsSquare()) {
+        AfxMessageBox("The Matrix Must Be Square To Be Invertible");
+        return;
+    }
+    if (workMatrix.Determinant().IsZero()) {
+        AfxMessageBox("The Matrix Is Not Invertible");
+        return;
+    }
+    workMatrix.Invert();
+    AppendAndUpdate(workMatrix, Normal);
+}
+
+void CVorlenDoc::OnAdjoint() {
+    if (!LoadCurrent())
+        return;
+    if (!workMatrix.IsSquare()) {
+        AfxMessageBox("A Matrix Must Be Square To Have An Adjoint");
+        return;
+    }
+    const auto askLongComputation = [] {
+        return AfxMessageBox("This operation may take a long time.\n\nDo you want to continue?",
+                             MB_YESNO) == IDYES;
+    };
+    if (workMatrix.Adjoint(askLongComputation))
+        AppendAndUpdate(workMatrix, Normal);
+}
+
+void CVorlenDoc::OnDeterminant() {
+    if (!LoadCurrent())
+        return;
+    if (!workMatrix.IsSquare()) {
+        AfxMessageBox("The Matrix Must Be Square To Have a Determinant");
+        return;
+    }
+    AfxMessageBox("The Determinant is  " + workMatrix.Determinant().ToText());
+}
+
+void CVorlenDoc::OnRref() {
+    if (!LoadCurrent())
+        return;
+    workMatrix.ReduceRowEchelon();
+    AppendAndUpdate(workMatrix, CurrentType());
+}
+
+void CVorlenDoc::OnUpperTriangular() {
+    if (!LoadCurrent())
+        return;
+    workMatrix.UpperTriangular();
+    AppendAndUpdate(workMatrix, Normal);
+}
+
+bool CVorlenDoc::LoadLastTwo(const char* tooFew, FractionMatrix& a, FractionMatrix& b) {
+    const int n = static_cast<int>(m_matrices.size());
+    if (n < 2) {
+        AfxMessageBox(tooFew);
+        return false;
+    }
+    LoadWorkMatrix(n);
+    b = workMatrix;
+    LoadWorkMatrix(n - 1);
+    a = workMatrix;
+    return true;
+}
+
+void CVorlenDoc::OnAddMatrices() {
+    FractionMatrix a, b;
+    if (!LoadLastTwo("Need Two Matrices To Add!", a, b))
+        return;
+    auto sum = Sum(a, b);
+    if (!sum) {
+        AfxMessageBox("Incompatible Sizes for Addition");
+        return;
+    }
+    workMatrix = std::move(*sum);
+    AppendAndUpdate(workMatrix, Normal);
+}
+
+void CVorlenDoc::OnSubtractMatrices() {
+    FractionMatrix a, b;
+    if (!LoadLastTwo("Need Two Matrices To Subtract!", a, b))
+        return;
+    auto difference = Difference(a, b);
+    if (!difference) {
+        AfxMessageBox("Incompatible Sizes for Subtraction");
+        return;
+    }
+    workMatrix = std::move(*difference);
+    AppendAndUpdate(workMatrix, Normal);
+}
+
+void CVorlenDoc::OnMultiplyMatrices() {
+    FractionMatrix a, b;
+    if (!LoadLastTwo("Need Two To Multiply!", a, b))
+        return;
+    auto product = Product(a, b);
+    if (!product) {
+        AfxMessageBox("Incompatible Sizes for Multiplication");
+        return;
+    }
+    AppendAndUpdate(std::move(*product), Normal);
+}
+
+void CVorlenDoc::OnCommuteMatrices() {
+    const std::size_t n = m_matrices.size();
+    if (n < 2) {
+        AfxMessageBox("It Takes Two To Commute!");
+        return;
+    }
+    std::swap(m_matrices[n - 2], m_matrices[n - 1]);
+    // The order is what the file keeps, so it is a change to save.
+    SetModifiedFlag(true);
+    UpdateAllViews();
+}
+
+void CVorlenDoc::StoreOrRecall(int slot) {
+    if (slot < 1 || slot >= kMemorySlots)
+        return;
+    auto& memory = m_memories[static_cast<std::size_t>(slot)];
+    if (m_nMemMode == MemStore) {
+        if (!m_matrices.empty()) {
+            memory = ElemMatrix::LabellessCopy(m_matrices.back());
+            // Memories are saved with the document.
+            SetModifiedFlag(true);
+        }
+        m_nMemMode = MemNone;
+    }
+    if (m_nMemMode == MemRecall && memory) {
+        memory->Layout();
+        m_matrices.push_back(ElemMatrix::LabellessCopy(*memory));
+        m_nMemMode = MemNone;
+        m_bRecalled = true;
+        SetModifiedFlag(true);
+        UpdateAllViews();
+    }
+}
+
+void CVorlenDoc::OnMemSto() {
+    m_nMemMode = MemStore;
+}
+void CVorlenDoc::OnMemRcl() {
+    m_nMemMode = MemRecall;
+}
+void CVorlenDoc::OnMemKey(int slot) {
+    StoreOrRecall(slot);
+}
+
+void CVorlenDoc::OnStoreMatrix(int slot) {
+    m_nMemMode = MemStore;
+    StoreOrRecall(slot);
+}
+
+void CVorlenDoc::OnRecallMatrix(int slot) {
+    m_nMemMode = MemRecall;
+    StoreOrRecall(slot);
+}
+
+bool CVorlenDoc::OnCommand(int id) {
+    switch (id) {
+    case ID_TRANSPOSE:
+        OnTranspose();
+        return true;
+    case ID_INVERSE:
+        OnInverse();
+        return true;
+    case ID_ADJOINT:
+        OnAdjoint();
+        return true;
+    case ID_DETERMINANT:
+        OnDeterminant();
+        return true;
+    case ID_RREF:
+        OnRref();
+        return true;
+    case ID_UPPER_TRIANGULAR:
+        OnUpperTriangular();
+        return true;
+    case ID_ADD_MATRICES:
+        OnAddMatrices();
+        return true;
+    case ID_SUBTRACT_MATRICES:
+        OnSubtractMatrices();
+        return true;
+    case ID_MULTIPLY_MATRICES:
+        OnMultiplyMatrices();
+        return true;
+    case ID_COMMUTE_MATRICES:
+        OnCommuteMatrices();
+        return true;
+    case ID_MEM_STO:
+        OnMemSto();
+        return true;
+    case ID_MEM_RCL:
+        OnMemRcl();
+        return true;
+    default:
+        break;
+    }
+    if (id >= ID_MEM_A && id <= ID_MEM_D) {
+        OnMemKey(id - ID_MEM_A + 1);
+        return true;
+    }
+    if (id >= ID_STORE_A && id <= ID_STORE_D) {
+        OnStoreMatrix(id - ID_STORE_A + 1);
+        return true;
+    }
+    if (id >= ID_RECALL_A && id <= ID_RECALL_D) {
+        OnRecallMatrix(id - ID_RECALL_A + 1);
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,68 @@
+// CDocument: what every document of the program has — its path and title,
+// the modified flag, the views to tell of changes — and the file commands
+// with their usual prompts and messages: new, open, save, save as, and the
+// offer to save a modified document before it is closed or replaced.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class Archive;
+
+class CDocument {
+public:
+    virtual ~CDocument() = default;
+
+    const std::string& GetPathName() const { return m_strPathName; }
+    // The path and, from its file name, the title.
+    void SetPathName(const std::string& path);
+    const std::string& GetTitle() const { return m_strTitle; }
+    void SetTitle(const std::string& title) { m_strTitle = title; }
+
+    bool IsModified() const { return m_bModified; }
+    void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+
+    // Views register here to be told that the document changed.
+    using UpdateListener = std::function<void()>;
+    int AddUpdateListener(UpdateListener listener);
+    void RemoveUpdateListener(int id);
+    void UpdateAllViews();
+
+    // A new, empty, untitled document.
+    virtual bool OnNewDocument();
+    // Reads the file at `path` through Serialize. A file that cannot be read
+    // is reported and leaves the document as it was; a file that cannot be
+    // understood is reported and leaves a new, empty document. An empty file
+    // is not read at all.
+    virtual bool OnOpenDocument(const std::string& path);
+    // Writes the document to `path` through Serialize, replacing the file
+    // only once all of it is written; failures are reported and leave the
+    // old file in place.
+    virtual bool OnSaveDocument(const std::string& path);
+    // Writes or reads the document's contents.
+    virtual void Serialize(Archive& ar) = 0;
+    // Empties the contents (after a failed read).
+    virtual void DeleteContents() {}
+
+    // The file commands.
+    // When modified, asks "Save changes to <title>?" and saves on Yes.
+    // False when the user cancels or the save fails: the caller stops.
+    bool SaveModified();
+    // Saves under the current path, or asks for one when there is none.
+    bool DoFileSave();
+    // Asks for a path (with the current one suggested) and saves there.
+    bool DoSaveAs();
+    // File New and File Open, each after the offer to save.
+    bool FileNew();
+    bool FileOpen(const std::string& path);
+
+private:
+    bool DoSave(const std::string& path);
+
+    std::string m_strPathName;
+    std::string m_strTitle = "Untitled";
+    bool m_bModified = false;
+    std::vector<std::pair<int, UpdateListener>> m_listeners;
+    int m_nextListenerId = 1;
+};

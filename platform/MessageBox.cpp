@@ -1,0 +1,29 @@
+#include "platform/MessageBox.h"
+
+#include <utility>
+
+namespace {
+
+MessageBoxHandler& Handler() {
+    static MessageBoxHandler handler;
+    return handler;
+}
+
+} // namespace
+
+int AfxMessageBox(const std::string& text, unsigned type) {
+    if (Handler())
+        return Handler()(text, type);
+    switch (type & kMessageBoxButtons) {
+    case MB_YESNO:
+        return IDNO;
+    case MB_YESNOCANCEL:
+        return IDCANCEL;
+    default:
+        return IDOK;
+    }
+}
+
+MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
+    return std::exchange(Handler(), std::move(handler));
+}

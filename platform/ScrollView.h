@@ -1,0 +1,57 @@
+// CScrollView: a view that draws a document larger than its window and
+// scrolls over it, with the caret drawn by the view itself.
+//
+// Document coordinates are window coordinates plus the scroll position.
+// Subclasses paint in OnDraw through a CDC already moved to document
+// coordinates, and fill the background in OnEraseBkgnd.
+#pragma once
+
+#include "platform/DC.h"
+
+#include <QAbstractScrollArea>
+#include <QPoint>
+#include <QSize>
+#include <QTimer>
+
+class CScrollView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit CScrollView(QWidget* parent = nullptr);
+
+    // The size of the whole document; the scroll bars follow it.
+    void SetScrollSizes(QSize total);
+    QSize GetTotalSize() const { return m_total; }
+    // Scrolls so that this document point is at the top left of the window
+    // (as far as the scroll ranges allow).
+    void ScrollToPosition(QPoint pt);
+    QPoint GetDeviceScrollPosition() const;
+
+    // The caret: a solid bar of the given size at a window position, shown
+    // blinking while visible.
+    void CreateCaret(int width, int height);
+    void SetCaretPos(QPoint windowPos);
+    void ShowCaret();
+    void HideCaret();
+    bool IsCaretShown() const { return m_caretShown; }
+    QPoint GetCaretPos() const { return m_caretPos; }
+
+protected:
+    virtual void OnDraw(CDC& dc) = 0;
+    virtual void OnEraseBkgnd(QPainter& painter);
+    // The window's new client size; the scroll bars are already updated.
+    virtual void OnSize(int cx, int cy);
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void UpdateScrollBars();
+
+    QSize m_total;
+    QSize m_caretSize;
+    QPoint m_caretPos;
+    bool m_caretShown = false;
+    bool m_caretBlinkOn = true;
+    QTimer m_caretTimer;
+};

@@ -1,0 +1,70 @@
+#include "shell/AboutDlg.h"
+
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+// The maker's addresses are settings of the build (see the top-level
+// CMakeLists.txt).
+#ifndef VORLEN_WEBSITE_URL
+#define VORLEN_WEBSITE_URL "https://vorlen.example.org/"
+#endif
+#ifndef VORLEN_MAIL_ADDRESS
+#define VORLEN_MAIL_ADDRESS "vorlen@example.org"
+#endif
+
+QUrl CAboutDlg::WebsiteUrl() {
+    return QUrl(QStringLiteral(VORLEN_WEBSITE_URL));
+}
+QUrl CAboutDlg::MailUrl() {
+    return QUrl(QStringLiteral("mailto:" VORLEN_MAIL_ADDRESS));
+}
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("About Vorlen");
+    setModal(true);
+
+    auto* icon = new QLabel(this);
+    icon->setPixmap(QIcon(":/images/icon_32.png").pixmap(32, 32));
+    auto* version = new QLabel("Vorlen Version 4.0", this);
+    version->setTextFormat(Qt::PlainText);
+
+    m_pWebsite = new QPushButton("Website", this);
+    m_pEmail = new QPushButton("Email Me", this);
+    m_pOk = new QPushButton("OK", this);
+    m_pWebsite->setFlat(true);
+    m_pEmail->setFlat(true);
+    m_pWebsite->setAutoDefault(false);
+    m_pEmail->setAutoDefault(false);
+    m_pOk->setDefault(true);
+
+    auto* top = new QHBoxLayout;
+    top->addStretch();
+    top->addWidget(icon);
+    top->addSpacing(8);
+    top->addWidget(version);
+    top->addStretch();
+    auto* links = new QHBoxLayout;
+    links->addWidget(m_pWebsite);
+    links->addWidget(m_pEmail);
+    auto* ok = new QHBoxLayout;
+    ok->addStretch();
+    ok->addWidget(m_pOk);
+    ok->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addSpacing(12);
+    layout->addLayout(links);
+    layout->addLayout(ok);
+
+    // The box stays open after either link; each press opens it again.
+    connect(m_pWebsite, &QPushButton::clicked, this,
+            [] { QDesktopServices::openUrl(WebsiteUrl()); });
+    connect(m_pEmail, &QPushButton::clicked, this, [] { QDesktopServices::openUrl(MailUrl()); });
+    connect(m_pOk, &QPushButton::clicked, this, &QDialog::accept);
+}

@@ -1,0 +1,113 @@
+#include "shell/VorlenApp.h"
+
+#include "doc/VorlenDoc.h"
+#include "platform/FileDialog.h"
+#include "platform/QtMessageBox.h"
+#include "shell/MainFrame.h"
+#include "shell/SplashWnd.h"
+#include "view/VorlenView.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QPrinter>
+
+namespace {
+
+CVorlenApp* g_app = nullptr;
+
+} // namespace
+
+CVorlenApp* AfxGetApp() {
+    return g_app;
+}
+
+CCommandLineInfo CCommandLineInfo::Parse(const QStringList& arguments) {
+    static const QStringList known{"embedding", "automation", "p",          "pt",         "dde",
+                                   "register",  "regserver",  "unregister", "unregserver"};
+    CCommandLineInfo info;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& arg = arguments.at(i);
+        const bool looksLikeSwitch = arg.size() > 1 && (arg.startsWith('-') || arg.startsWith('/'));
+        const QString name = arg.mid(1).toLower();
+        if (looksLikeSwitch && known.contains(name)) {
+            if (name == "embedding" || name == "automation")
+                info.m_bShowSplash = false;
+            else if (name == "p" || name == "pt")
+                info.m_bPrint = true;
+            if (name == "pt")
+                i += 3; // the printer, driver and port that follow
+            continue;
+        }
+        if (info.m_strFileName.isEmpty())
+            info.m_strFileName = arg;
+    }
+    return info;
+}
+
+CVorlenApp::CVorlenApp() {
+    g_app = this;
+}
+
+CVorlenApp::~CVorlenApp() {
+    if (qApp)
+        qApp->removeEventFilter(this);
+    m_pMainFrame.reset();
+    if (g_app == this)
+        g_app = nullptr;
+}
+
+bool CVorlenApp::InitInstance(const QStringList& arguments) {
+    m_strClip.clear();
+    m_bClipFromKeypad = false;
+
+    const CCommandLineInfo cmdInfo = CCommandLineInfo::Parse(arguments);
+    CSplashWnd::EnableSplash(cmdInfo.m_bShowSplash);
+
+    // Settings live under "Vorlen Key", below the application's title.
+    QCoreApplication::setOrganizationName("Vorlen Key");
+    QCoreApplication::setApplicationName("VORLEN");
+    qApp->installEventFilter(this);
+
+    m_pDoc = std::make_unique<CVorlenDoc>();
+    m_pMainFrame = std::make_unique<CMainFrame>(*m_pDoc);
+    CMainFrame* frame = m_pMainFrame.get();
+    InstallQtMessageBoxHandler(frame);
+    SetFileDialogHandler([frame](bool forOpening,
+                                 const std::string& suggested) -> std::optional<std::string> {
+        const QString filter = "Vorlen Files (*.vln)";
+        const QString path =
+            forOpening ? QFileDialog::getOpenFileName(frame, "Open", QString(), filter)
+                       : QFileDialog::getSaveFileName(frame, "Save As",
+                                                      QString::fromStdString(suggested), filter);
+        if (path.isEmpty())
+            return std::nullopt;
+        return path.toStdString();
+    });
+
+    // A new document, or the one named on the command line; a file that
+    // cannot be opened ends the program (its reason was shown).
+    m_pDoc->OnNewDocument();
+    frame->GetView()->OnInitialUpdate();
+    if (!cmdInfo.m_strFileName.isEmpty() && !frame->OpenDocumentFile(cmdInfo.m_strFileName))
+        return false;
+
+    frame->showMaximized();
+    return true;
+}
+
+bool CVorlenApp::eventFilter(QObject* watched, QEvent* event) {
+    if (CSplashWnd::InterceptInput(event))
+        return true;
+    return QObject::eventFilter(watched, event);
+}
+
+QPrinter& CVorlenApp::Printer() {
+    if (!m_pPrinter)
+        m_pPrinter = std::make_unique<QPrinter>();
+    return *m_pPrinter;
+}
+
+void CVorlenApp::SetLandscape(bool landscape) {
+    Printer().setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}

@@ -1,0 +1,57 @@
+// CVorlenApp: starts the program — reads the command line, decides on the
+// splash, sets up the settings, creates the document and the main window,
+// opens the file named on the command line — and keeps the number clipboard
+// that the keypad fields and the view share.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class CMainFrame;
+class CVorlenDoc;
+class QPrinter;
+
+struct CCommandLineInfo {
+    bool m_bShowSplash = true;
+    QString m_strFileName; // the document to open, or empty
+    bool m_bPrint = false; // "p" or "pt": print the document
+    // Reads the arguments after the program's name. Switches start with '-'
+    // or '/', are matched without regard to case, and are only taken as
+    // switches when they are known ones ("/home/x.vln" is a file name).
+    static CCommandLineInfo Parse(const QStringList& arguments);
+};
+
+class CVorlenApp : public QObject {
+    Q_OBJECT
+public:
+    CVorlenApp();
+    ~CVorlenApp() override;
+
+    // The start-up sequence; false ends the program (the reason was shown).
+    bool InitInstance(const QStringList& arguments);
+
+    CMainFrame* MainFrame() { return m_pMainFrame.get(); }
+    CVorlenDoc* Document() { return m_pDoc.get(); }
+
+    // Switches the printer settings to landscape or back to portrait.
+    void SetLandscape(bool landscape);
+    QPrinter& Printer();
+
+    // The number clipboard: never the system clipboard.
+    QString m_strClip;
+    bool m_bClipFromKeypad = false;
+
+protected:
+    // The splash swallows the first key or mouse press anywhere.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::unique_ptr<CVorlenDoc> m_pDoc;
+    std::unique_ptr<CMainFrame> m_pMainFrame;
+    std::unique_ptr<QPrinter> m_pPrinter;
+};
+
+// The running application object.
+CVorlenApp* AfxGetApp();

@@ -1,0 +1,49 @@
+// CVorlenButton: a push button that shows one of four pictures from a 2 x 2
+// sheet: normal (top left), pressed (top right), hovered (bottom left) and
+// disabled (bottom right). A double click counts as a second click, so quick
+// repeated presses all count.
+#pragma once
+
+#include <QAbstractButton>
+#include <QPixmap>
+
+class CVorlenButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit CVorlenButton(QWidget* parent = nullptr);
+
+    // Loads the picture sheet; the button takes the size of one picture
+    // (half the sheet's width and height). The sheet's three standard greys
+    // become the palette's 3-D shadow, face and light colours. False when
+    // the sheet cannot be loaded: the button then has no picture and no size.
+    bool Attach(const QString& sheetPath);
+    bool Attach(const QImage& sheet);
+
+    // The command is available. For most buttons this also enables the
+    // window; a button that keeps its window enabled shows only the
+    // picture (the Decimals toggle works while it looks disabled).
+    void SetEnabledFlag(bool enabled);
+    bool m_bEnabled = true;
+    bool m_bKeepWindowEnabled = false;
+    bool m_bHover = false;
+    int m_cxImage = 0;
+    int m_cyImage = 0;
+
+    // The quadrant that would be drawn now, as its top left corner.
+    QPoint SourceOrigin() const;
+
+    // The colours a sheet's standard greys are mapped to.
+    static QImage MapSheetColours(const QImage& sheet, const QPalette& palette);
+
+    QSize sizeHint() const override { return QSize(m_cxImage, m_cyImage); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap m_bitmap;
+};

@@ -1,0 +1,235 @@
+// Helpers shared by the document tests: matrices written as text, file bytes
+// written as hex, a recorder that stands in for the message boxes, and a
+// temporary folder for the files the tests save and open.
+#pragma once
+
+#include "arith/NumberText.h"
+#include "doc/VorlenDoc.h"
+#include "matrix/DocumentFile.h"
+#include "matrix/ElemMatrix.h"
+#include "matrix/FractionMatrix.h"
+#include "platform/MessageBox.h"
+#include "res/CommandIds.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace doc_test {
+
+// Names the instances of a parameterised test after the `name` of their case.
+struct ByName {
+    template <typename Param>
+    std::string operator()(const ::testing::TestParamInfo<Param>& p) const {
+        return p.param.name;
+    }
+};
+
+// A matrix written row by row: "1 2; 3 -3/4" is 2 x 2, "1; 2" is 2 x 1.
+inline FractionMatrix Mat(std::string_view text) {
+    std::vector<std::vector<std::string>> rows;
+    std::stringstream all{std::string(text)};
+    for (std::string rowText; std::getline(all, rowText, ';');) {
+        std::stringstream row(rowText);
+        rows.emplace_back(std::istream_iterator<std::string>(row),
+                          std::istream_iterator<std::string>());
+    }
+    if (rows.empty())
+        return FractionMatrix();
+    FractionMatrix m(static_cast<int>(rows.size()), static_cast<int>(rows[0].size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].size() != rows[0].size())
+            ADD_FAILURE() << "ragged test matrix: " << text;
+        for (std::size_t j = 0; j < rows[i].size() && j < rows[0].size(); ++j)
+            m.Set(static_cast<int>(i) + 1, static_cast<int>(j) + 1, ParseFraction(rows[i][j]));
+    }
+    return m;
+}
+
+// The elements of a stored matrix in the form Mat reads: "1 2; 3 -3/4".
+inline std::string Text(const ElemMatrix& m) {
+    std::string s;
+    for (int r = 0; r < m.rows; ++r) {
+        if (r > 0)
+            s += "; ";
+        for (int c = 0; c < m.cols; ++c) {
+            if (c > 0)
+                s += " ";
+            const std::size_t i = static_cast<std::size_t>(r * m.cols + c);
+            s += i < m.elems.size() ? m.elems[i].ToText() : "?";
+        }
+    }
+    return s;
+}
+
+// A stored matrix of the given values, type and labels (none: no labels).
+inline ElemMatrix Stored(std::string_view values, int type = Normal,
+                         std::vector<std::string> labels = {}) {
+    ElemMatrix m(Mat(values), type, labels.empty() ? 0 : 1);
+    if (!labels.empty()) {
+        m.labels = std::move(labels);
+        m.Layout();
+    }
+    return m;
+}
+
+// Bytes written as hex pairs separated by blanks; a token in single quotes
+// stands for its characters: "01 00 'Elem' FF".
+inline std::string FromHex(std::string_view hex) {
+    std::string out;
+    std::stringstream tokens{std::string(hex)};
+    for (std::string t; tokens >> t;) {
+        if (t.size() >= 2 && t.front() == '\'' && t.back() == '\'') {
+            out += t.substr(1, t.size() - 2);
+            continue;
+        }
+        if (t.size() != 2) {
+            ADD_FAILURE() << "bad hex token " << t;
+            continue;
+        }
+        out.push_back(static_cast<char>(std::stoi(t, nullptr, 16)));
+    }
+    return out;
+}
+
+// The bytes as hex pairs, for failure messages.
+inline std::string Hex(std::string_view bytes) {
+    std::string s;
+    char buf[4];
+    for (unsigned char b : bytes) {
+        std::snprintf(buf, sizeof buf, "%02X ", b);
+        s += buf;
+    }
+    if (!s.empty())
+        s.pop_back();
+    return s;
+}
+
+// Little-endian pieces of the file layout.
+inline std::string Word(std::uint16_t v) {
+    return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
+}
+inline std::string Dword(std::uint32_t v) {
+    return Word(static_cast<std::uint16_t>(v & 0xFFFF)) + Word(static_cast<std::uint16_t>(v >> 16));
+}
+inline std::string Int(std::int32_t v) {
+    return Dword(static_cast<std::uint32_t>(v));
+}
+
+// Replaces the message boxes while it lives: records every text with its
+// type and answers from a script. Message boxes with only OK are answered
+// IDOK; a question that the script does not answer fails the test.
+class MessageRecorder {
+public:
+    struct Shown {
+        std::string text;
+        unsigned type;
+    };
+
+    MessageRecorder() {
+        m_previous = SetMessageBoxHandler([this](const std::string& text, unsigned type) {
+            shown.push_back({text, type});
+            if ((type & kMessageBoxButtons) == MB_OK)
+                return static_cast<int>(IDOK);
+            if (answers.empty()) {
+                ADD_FAILURE() << "unexpected question: " << text;
+                return static_cast<int>(IDCANCEL);
+            }
+            const int answer = answers.front();
+            answers.pop_front();
+            return answer;
+        });
+    }
+    ~MessageRecorder() { SetMessageBoxHandler(std::move(m_previous)); }
+    MessageRecorder(const MessageRecorder&) = delete;
+    MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const Shown& s : shown)
+            texts.push_back(s.text);
+        return texts;
+    }
+
+    std::vector<Shown> shown;
+    std::deque<int> answers;
+
+private:
+    MessageBoxHandler m_previous;
+};
+
+// A fresh folder, removed with everything in it when the test ends.
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "vorlen-doc-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            ADD_FAILURE() << "cannot create a temporary folder";
+        m_path = pattern;
+    }
+    ~TempDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    std::string File(const std::string& name) const { return (m_path / name).string(); }
+    const std::filesystem::path& Path() const { return m_path; }
+
+    // The names of the entries in the folder, sorted.
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(m_path))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+private:
+    std::filesystem::path m_path;
+};
+
+inline void WriteFile(const std::string& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The document's contents as file bytes: equal contents, equal bytes.
+inline std::string Contents(const CVorlenDoc& doc) {
+    return EncodeDocument({doc.m_matrices, doc.m_memories});
+}
+
+// A document with a message recorder and a temporary folder.
+class DocFixture : public ::testing::Test {
+protected:
+    // Appends `values` as the document's commands do and clears the
+    // modified flag, so that a test sees only what its command changes.
+    void Push(std::string_view values, int type = Normal, std::vector<std::string> labels = {}) {
+        doc.m_matrices.push_back(Stored(values, type, std::move(labels)));
+        doc.SetModifiedFlag(false);
+    }
+
+    MessageRecorder messages;
+    TempDir dir;
+    CVorlenDoc doc;
+};
+
+} // namespace doc_test

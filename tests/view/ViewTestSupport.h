@@ -1,0 +1,103 @@
+// Helpers shared by the drawing and view tests: matrices written as text,
+// names for the recorded calls, and pixel searches in rendered images.
+#pragma once
+
+#include "arith/NumberText.h"
+#include "matrix/ElemMatrix.h"
+#include "matrix/FractionMatrix.h"
+#include "platform/RecordingDC.h"
+
+#include <QColor>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline void PrintTo(const CRect& r, std::ostream* os) {
+    *os << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+}
+inline void PrintTo(const CPoint& p, std::ostream* os) {
+    *os << "(" << p.x << ", " << p.y << ")";
+}
+
+namespace view_test {
+
+// A matrix written row by row: "1 2; 3 -3/4" is 2 x 2.
+inline FractionMatrix M(std::string_view text) {
+    std::vector<std::vector<std::string>> rows;
+    std::stringstream all{std::string(text)};
+    for (std::string rowText; std::getline(all, rowText, ';');) {
+        std::stringstream row(rowText);
+        rows.emplace_back();
+        for (std::string cell; row >> cell;)
+            rows.back().push_back(cell);
+    }
+    FractionMatrix m(static_cast<int>(rows.size()), static_cast<int>(rows[0].size()));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (std::size_t j = 0; j < rows[i].size(); ++j)
+            m.Set(static_cast<int>(i) + 1, static_cast<int>(j) + 1, ParseFraction(rows[i][j]));
+    return m;
+}
+
+// The laid-out ElemMatrix of a text; with labels, one per row ("NULL" for
+// none).
+inline ElemMatrix Matrix(std::string_view text, int type = Normal,
+                         std::vector<std::string> labels = {}) {
+    ElemMatrix m(M(text), type, labels.empty() ? 0 : 1);
+    if (!labels.empty()) {
+        m.labels = std::move(labels);
+        m.Layout();
+    }
+    return m;
+}
+
+// A number of n digits.
+inline std::string Digits(int n) {
+    return "1" + std::string(static_cast<std::size_t>(n - 1), '0');
+}
+
+// Names the instances of a parameterised test after the `name` of their case.
+struct ByName {
+    template <typename Param>
+    std::string operator()(const ::testing::TestParamInfo<Param>& p) const {
+        return p.param.name;
+    }
+};
+
+// The lines drawn with a pen of this style.
+inline std::vector<DCCall> LinesWith(const CRecordingDC& dc, CPen::Style style) {
+    std::vector<DCCall> found;
+    for (const DCCall& call : dc.Of(DCCall::Op::Line))
+        if (call.pen.style == style)
+            found.push_back(call);
+    return found;
+}
+
+inline std::vector<CPoint> Segment(int x1, int y1, int x2, int y2) {
+    return {{x1, y1}, {x2, y2}};
+}
+
+inline QColor ToColor(COLORREF c) {
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+// How many pixels of the image have exactly this colour.
+inline int CountPixels(const QImage& image, QColor colour) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    int n = 0;
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            n += rgb.pixelColor(x, y) == colour ? 1 : 0;
+    return n;
+}
+
+// A pixel that text or a line has darkened.
+inline bool IsDark(const QImage& image, int x, int y) {
+    return qGray(image.pixel(x, y)) < 128;
+}
+
+} // namespace view_test

@@ -1,0 +1,214 @@
+#include "view/VorlenView.h"
+
+#include "doc/VorlenDoc.h"
+#include "platform/MessageBox.h"
+#include "platform/NullDC.h"
+#include "res/CommandIds.h"
+#include "view/DrawingConstants.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTimer>
+#include <algorithm>
+
+using namespace drawing;
+
+namespace {
+
+// The commands that SetOperationsEnabled switches together.
+constexpr int kOperationCommands[] = {
+    ID_ADD_MULT_ROW,  ID_MULTIPLY_ROW,      ID_INTERCHANGE,       ID_PIVOT,
+    ID_REVISE_MATRIX, ID_TRANSPOSE,         ID_UNDO_OPERATION,    ID_INVERSE,
+    ID_RREF,          ID_SCALAR_MULT,       ID_ADJOINT,           ID_DETERMINANT,
+    ID_ADD_MATRICES,  ID_SUBTRACT_MATRICES, ID_MULTIPLY_MATRICES, ID_COMMUTE_MATRICES,
+    ID_MEM_STO,       ID_DECIMALS,
+};
+
+} // namespace
+
+CVorlenView::CVorlenView(CVorlenDoc& doc, QWidget* parent) : CScrollView(parent), m_doc(doc) {
+    // Caret metrics from the window's own font, as a text field would have.
+    const QFontMetrics metrics(font());
+    m_cyCaret = metrics.height();
+    m_cxCaret = metrics.averageCharWidth() / 5;
+    m_listenerId = m_doc.AddUpdateListener([this] { OnUpdate(); });
+    viewport()->setAutoFillBackground(false);
+}
+
+CVorlenView::~CVorlenView() {
+    m_doc.RemoveUpdateListener(m_listenerId);
+}
+
+CFontSpec CVorlenView::TapeFont() {
+    return CFontSpec{"Times New Roman", 18, 600};
+}
+
+void CVorlenView::SetOperationsEnabled(bool enabled) {
+    if (!m_setCommandEnabled)
+        return;
+    for (int id : kOperationCommands)
+        m_setCommandEnabled(id, enabled);
+}
+
+void CVorlenView::OnInitialUpdate() {
+    OnUpdate();
+    m_bEditing = m_bEntering = m_bRevising = false;
+    m_bReady = true;
+    SetOperationsEnabled(false);
+    m_bDecimals = false;
+    m_cxScroll = m_nEntryType = m_nMatrix = m_nElem = 0;
+    m_ptCaret = QPoint(0, 0);
+}
+
+void CVorlenView::OnSize(int cx, int cy) {
+    m_cxClient = cx;
+    m_cyClient = cy;
+    if (m_bReady)
+        OnUpdate();
+}
+
+void CVorlenView::OnUpdate() {
+    auto& tape = m_doc.m_matrices;
+    const int n = static_cast<int>(tape.size());
+
+    m_cyFirstSlot = m_cyClient;
+    if (n > 0 && kRowPitch * tape[0].rows + 35 > m_cyClient)
+        m_cyFirstSlot = kRowPitch * tape[0].rows + 35;
+
+    m_bTooWide = false;
+    m_cyRest = 0;
+    int need = 0;
+    for (int i = 0; i < n; ++i) {
+        ElemMatrix& m = tape[static_cast<std::size_t>(i)];
+        if (!m.Layout())
+            m_bTooWide = true;
+        if (i >= 1)
+            m_cyRest += kRowPitch * m.rows + kMatrixGap;
+        need = std::max(need, m.totalWidth + 2 * m.cols + 2 * m.labelWidth);
+    }
+    m_cxScroll = std::max(m_cxClient - 17, need);
+    m_xCentre = std::max(m_cxScroll / 2, m_cxClient / 2) + 2;
+    SetScrollSizes(QSize(m_cxScroll, m_cyRest + m_cyFirstSlot + 18));
+    if (n > 1)
+        m_cyRest += m_cyFirstSlot - m_cyClient;
+    ScrollToPosition(QPoint((m_cxScroll - m_cxClient) / 2, m_cyRest));
+    viewport()->update();
+
+    // The warning is shown outside painting, so that no dialog opens while a
+    // paint is under way; it follows straight after.
+    if (m_bTooWide && !m_bTooWidePending) {
+        m_bTooWidePending = true;
+        QTimer::singleShot(0, this, [this] { RemoveTooWide(); });
+    }
+}
+
+void CVorlenView::RemoveTooWide() {
+    m_bTooWidePending = false;
+    while (m_bTooWide) {
+        AfxMessageBox("WARNING: CPU May be Melting.", MB_OK | MB_ICONSTOP);
+        const int before = static_cast<int>(m_doc.m_matrices.size());
+        OnUndoOperation();
+        // Editing cannot go on in a matrix that is gone.
+        if (m_bEditing && m_nMatrix >= static_cast<int>(m_doc.m_matrices.size())) {
+            m_bEditing = false;
+            HideCaret();
+            SetOperationsEnabled(!m_doc.m_matrices.empty());
+        }
+        if (before == 0)
+            break;
+    }
+}
+
+int CVorlenView::MatrixTop(int i) const {
+    const auto& tape = m_doc.m_matrices;
+    if (tape.empty())
+        return 0;
+    int y = m_cyFirstSlot - kRowPitch * tape[0].rows;
+    for (int k = 1; k <= i && k < static_cast<int>(tape.size()); ++k)
+        y += kRowPitch * tape[static_cast<std::size_t>(k - 1)].rows + kMatrixGap;
+    return y;
+}
+
+void CVorlenView::OnEraseBkgnd(QPainter& painter) {
+    painter.fillRect(viewport()->rect(), QColor(GetRValue(kBackground), GetGValue(kBackground),
+                                                GetBValue(kBackground)));
+}
+
+void CVorlenView::OnDraw(CDC& dc) {
+    CreateCaret(m_cxCaret, m_cyCaret);
+    HideCaret();
+    const CFontSpec previousFont = dc.SelectFont(TapeFont());
+
+    if (m_doc.m_bRecalled) {
+        SetOperationsEnabled(true);
+        m_doc.m_bRecalled = false;
+    }
+    if (m_doc.m_bOpened) {
+        SetOperationsEnabled(true);
+        m_doc.m_bOpened = false;
+    }
+
+    // Matrices outside the window are drawn through a device that draws
+    // nothing: painting a long tape costs only what shows, and every element
+    // still records where it is, which the hit tests read.
+    const int visibleTop = GetDeviceScrollPosition().y();
+    const int visibleBottom = visibleTop + viewport()->height();
+    CNullDC offscreen;
+    auto& tape = m_doc.m_matrices;
+    const int n = static_cast<int>(tape.size());
+    int y = m_cyFirstSlot - (n > 0 ? kRowPitch * tape[0].rows : 0);
+    for (int i = 0; i < n; ++i) {
+        ElemMatrix& m = tape[static_cast<std::size_t>(i)];
+        // The card and its shadow reach 19 above the first row's centre and
+        // 6 below the last row's lower edge.
+        const bool visible = y - 19 < visibleBottom && y + kRowPitch * m.rows + 10 > visibleTop;
+        m.Draw(visible ? dc : offscreen, m_xCentre, y, n - 1 - i, m_bDecimals);
+        y += kRowPitch * m.rows + kMatrixGap;
+    }
+    dc.SelectFont(previousFont);
+}
+
+void CVorlenView::OnDecimals() {
+    if (m_bDecimals) {
+        m_bDecimals = false;
+        if (!m_doc.m_matrices.empty())
+            SetOperationsEnabled(true);
+    } else {
+        m_bDecimals = true;
+        SetOperationsEnabled(false);
+        m_bEditing = false;
+    }
+    viewport()->update();
+}
+
+void CVorlenView::OnUndoOperation() {
+    auto& tape = m_doc.m_matrices;
+    const bool wasOnly = tape.size() == 1;
+    if (!tape.empty())
+        tape.pop_back();
+    if (wasOnly) {
+        SetOperationsEnabled(false);
+        // Memories are saved with the document too: while one holds a
+        // matrix, the document still has something to save.
+        const bool memoriesEmpty =
+            std::none_of(m_doc.m_memories.begin() + 1, m_doc.m_memories.end(),
+                         [](const auto& slot) { return slot.has_value(); });
+        if (memoriesEmpty)
+            m_doc.SetModifiedFlag(false);
+    }
+    m_doc.m_bRecalled = false;
+    OnUpdate();
+}
+
+bool CVorlenView::OnCommand(int id) {
+    switch (id) {
+    case ID_DECIMALS:
+        OnDecimals();
+        return true;
+    case ID_UNDO_OPERATION:
+        OnUndoOperation();
+        return true;
+    default:
+        return false;
+    }
+}
