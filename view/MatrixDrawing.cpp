@@ -28,53 +28,77 @@ std::string WithoutMinus(std::string t) {
 const CPen kSolidBlack{CPen::Solid, 1, kBlack};
 const CPen kDottedBlack{CPen::Dot, 1, kBlack};
 
+// Screen and page differ in the direction of y (s = +1 down, -1 up) and in
+// where the sign and the bar sit, by a unit.
+struct Orientation {
+    int s;       // +1 on screen, -1 on a page
+    int minusDx; // the sign's distance left of the bar
+    int barDy;   // the bar's offset from the centre line
+};
+constexpr Orientation kScreen{1, 7, -1};
+constexpr Orientation kPage{-1, 6, 0};
+
+// The stacked fraction of e centred at (x, y), recording where it went.
+void DrawFraction(CDC& dc, Elem& e, int x, int y, Orientation o) {
+    e.x = x;
+    e.y = y;
+    e.drawRect = CRect{x - e.width, y - o.s * kHalfHeight, x + e.width, y + o.s * kHalfHeight};
+    e.hitRect =
+        CRect{x - e.width, y - o.s * (kHalfHeight + 1), x + e.width, y + o.s * (kHalfHeight + 1)};
+    dc.SetBkMode(TRANSPARENT);
+    if (e.denText == "1") {
+        dc.DrawText(e.numText, e.drawRect, kCentredLine);
+        return;
+    }
+    int longest = LongerText(e.numText, e.denText);
+    dc.DrawText(e.denText, e.drawRect, kBottomLine);
+    if (HasMinus(e.numText)) {
+        // The sign stands left of the bar, not above it.
+        dc.DrawText(WithoutMinus(e.numText), e.drawRect, kTopLine);
+        longest = std::max(longest - 1, static_cast<int>(e.denText.size()));
+        dc.TextOut(x - kCharHalf * longest - o.minusDx, y - o.s * 10, "-");
+    } else {
+        dc.DrawText(e.numText, e.drawRect, kTopLine);
+    }
+    dc.MoveTo(x - kCharHalf * longest, y + o.barDy);
+    dc.LineTo(x + kCharHalf * longest, y + o.barDy);
+}
+
+// The type's separators and the brackets of a matrix whose element area
+// starts at v and is W wide, first row centred at y; lastColumnEdge is
+// where the Augmented and Tableau line stands.
+void DrawFrame(CDC& dc, const ElemMatrix& m, int v, int W, int y, int lastColumnEdge,
+               Orientation o) {
+    const int yb = y + o.s * (kRowPitch * m.rows - kHalfHeight);
+    const CPen previous = dc.SelectPen(kDottedBlack);
+    auto vertical = [&](int xs) {
+        dc.MoveTo(xs, y - o.s * 18);
+        dc.LineTo(xs, yb);
+    };
+    if (m.type == Augmented)
+        vertical(lastColumnEdge);
+    else if (m.type == Split && m.cols % 2 == 0)
+        vertical(v + W / 2);
+    else if (m.type == Tableau && m.cols > 1 && m.rows > 1) {
+        vertical(lastColumnEdge);
+        dc.MoveTo(v, y + o.s * (kRowPitch * m.rows - 51));
+        dc.LineTo(v + W, y + o.s * (kRowPitch * m.rows - 51));
+    }
+    dc.SelectPen(kSolidBlack);
+    const int top = y - o.s * 19;
+    dc.Polyline({{v + 2, top}, {v - 3, top}, {v - 3, yb}, {v + 2, yb}});
+    dc.Polyline({{v + W - 1, top}, {v + W + 6, top}, {v + W + 6, yb}, {v + W - 1, yb}});
+    dc.SelectPen(previous);
+}
+
 } // namespace
 
 void Elem::Draw(CDC& dc, int x_, int y_) {
-    x = x_;
-    y = y_;
-    drawRect = CRect{x - width, y - kHalfHeight, x + width, y + kHalfHeight};
-    hitRect = CRect{x - width, y - kHalfHeight - 1, x + width, y + kHalfHeight + 1};
-    dc.SetBkMode(TRANSPARENT);
-    if (denText == "1") {
-        dc.DrawText(numText, drawRect, kCentredLine);
-        return;
-    }
-    int longest = LongerText(numText, denText);
-    dc.DrawText(denText, drawRect, kBottomLine);
-    if (HasMinus(numText)) {
-        // The sign stands left of the bar, not above it.
-        dc.DrawText(WithoutMinus(numText), drawRect, kTopLine);
-        longest = std::max(longest - 1, static_cast<int>(denText.size()));
-        dc.TextOut(x - kCharHalf * longest - 7, y - 10, "-");
-    } else {
-        dc.DrawText(numText, drawRect, kTopLine);
-    }
-    dc.MoveTo(x - kCharHalf * longest, y - 1);
-    dc.LineTo(x + kCharHalf * longest, y - 1);
+    DrawFraction(dc, *this, x_, y_, kScreen);
 }
 
 void Elem::DrawPrinted(CDC& dc, int x_, int y_) {
-    x = x_;
-    y = y_;
-    drawRect = CRect{x - width, y + kHalfHeight, x + width, y - kHalfHeight};
-    hitRect = CRect{x - width, y + kHalfHeight + 1, x + width, y - kHalfHeight - 1};
-    dc.SetBkMode(TRANSPARENT);
-    if (denText == "1") {
-        dc.DrawText(numText, drawRect, kCentredLine);
-        return;
-    }
-    int longest = LongerText(numText, denText);
-    dc.DrawText(denText, drawRect, kBottomLine);
-    if (HasMinus(numText)) {
-        dc.DrawText(WithoutMinus(numText), drawRect, kTopLine);
-        longest = std::max(longest - 1, static_cast<int>(denText.size()));
-        dc.TextOut(x - kCharHalf * longest - 6, y + 10, "-");
-    } else {
-        dc.DrawText(numText, drawRect, kTopLine);
-    }
-    dc.MoveTo(x - kCharHalf * longest, y);
-    dc.LineTo(x + kCharHalf * longest, y);
+    DrawFraction(dc, *this, x_, y_, kPage);
 }
 
 void Elem::DrawDecimal(CDC& dc, int x_, int y_) {
@@ -108,26 +132,12 @@ void ElemMatrix::Draw(CDC& dc, int centreX, int y, int fromEnd, bool decimal) {
                 At(r, c).Draw(dc, v + colPos[static_cast<std::size_t>(c)], y + kRowPitch * r);
         }
 
-    const CPen previous = dc.SelectPen(kDottedBlack);
     const int lastColumnEdge = decimal ? v + kDecimalPitch * (cols - 1)
                                        : v + 2 * colPos[static_cast<std::size_t>(cols - 1)] - W;
-    auto vertical = [&](int xs) {
-        dc.MoveTo(xs, y - 18);
-        dc.LineTo(xs, yb);
-    };
-    if (type == Augmented)
-        vertical(lastColumnEdge);
-    else if (type == Split && cols % 2 == 0)
-        vertical(v + W / 2);
-    else if (type == Tableau && cols > 1 && rows > 1) {
-        vertical(lastColumnEdge);
-        dc.MoveTo(v, y + kRowPitch * rows - 51);
-        dc.LineTo(v + W, y + kRowPitch * rows - 51);
-    }
+    DrawFrame(dc, *this, v, W, y, lastColumnEdge, kScreen);
 
-    dc.SelectPen(kSolidBlack);
-    dc.Polyline({{v + 2, y - 19}, {v - 3, y - 19}, {v - 3, yb}, {v + 2, yb}});
-    dc.Polyline({{v + W - 1, y - 19}, {v + W + 6, y - 19}, {v + W + 6, yb}, {v + W - 1, yb}});
+    // The label pen is put back afterwards.
+    const CPen previous = dc.SelectPen(kSolidBlack);
 
     if (labelsFlag == 1) {
         for (int r = 0; r < rows && r < static_cast<int>(labels.size()); ++r) {
@@ -162,31 +172,12 @@ void ElemMatrix::DrawPrinted(CDC& dc, int centreX, int y) {
     if (!IsConsistent() || colPos.size() != static_cast<std::size_t>(cols))
         return;
     const int W = totalWidth, v = Origin(centreX, false);
-    const int yb = y - kRowPitch * rows + kHalfHeight;
 
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
             At(r, c).DrawPrinted(dc, v + colPos[static_cast<std::size_t>(c)], y - kRowPitch * r);
 
-    const CPen previous = dc.SelectPen(kDottedBlack);
-    const int lastColumnEdge = v + 2 * colPos[static_cast<std::size_t>(cols - 1)] - W;
-    auto vertical = [&](int xs) {
-        dc.MoveTo(xs, y + 18);
-        dc.LineTo(xs, yb);
-    };
-    if (type == Augmented)
-        vertical(lastColumnEdge);
-    else if (type == Split && cols % 2 == 0)
-        vertical(v + W / 2);
-    else if (type == Tableau && cols > 1 && rows > 1) {
-        vertical(lastColumnEdge);
-        dc.MoveTo(v, y - kRowPitch * rows + 51);
-        dc.LineTo(v + W, y - kRowPitch * rows + 51);
-    }
-
-    dc.SelectPen(kSolidBlack);
-    dc.Polyline({{v + 2, y + 19}, {v - 3, y + 19}, {v - 3, yb}, {v + 2, yb}});
-    dc.Polyline({{v + W - 1, y + 19}, {v + W + 6, y + 19}, {v + W + 6, yb}, {v + W - 1, yb}});
+    DrawFrame(dc, *this, v, W, y, v + 2 * colPos[static_cast<std::size_t>(cols - 1)] - W, kPage);
 
     if (labelsFlag == 1) {
         dc.SetBkMode(TRANSPARENT);
@@ -201,7 +192,6 @@ void ElemMatrix::DrawPrinted(CDC& dc, int centreX, int y) {
                         kCentredLine);
         }
     }
-    dc.SelectPen(previous);
 }
 
 void ElemMatrix::DrawBand(CDC& dc, int centreX, int y, int mode, int first, int count) {

@@ -103,10 +103,13 @@ void CVorlenView::OnUpdate() {
 }
 
 void CVorlenView::RemoveTooWide() {
-    m_bTooWidePending = false;
-    while (m_bTooWide) {
+    // Still pending while the warning is up: a layout run meanwhile (the
+    // window resized under the message box) must not start a second round.
+    while (m_bTooWide && !m_doc.m_matrices.empty()) {
         AfxMessageBox("WARNING: CPU May be Melting.", MB_OK | MB_ICONSTOP);
-        const int before = static_cast<int>(m_doc.m_matrices.size());
+        // The layouts since may have settled it already.
+        if (!m_bTooWide)
+            break;
         OnUndoOperation();
         // Editing cannot go on in a matrix that is gone.
         if (m_bEditing && m_nMatrix >= static_cast<int>(m_doc.m_matrices.size())) {
@@ -114,9 +117,8 @@ void CVorlenView::RemoveTooWide() {
             HideCaret();
             SetOperationsEnabled(!m_doc.m_matrices.empty());
         }
-        if (before == 0)
-            break;
     }
+    m_bTooWidePending = false;
 }
 
 int CVorlenView::MatrixTop(int i) const {

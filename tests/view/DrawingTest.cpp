@@ -369,6 +369,14 @@ TEST(MatrixDrawing, LabelBoxesBesideTheirRows) {
     EXPECT_EQ(dc.Of(Op::SelectPen).back().pen, kCallersPen);
 }
 
+TEST(MatrixDrawing, LabelsFollowTheDecimalWidth) {
+    // One decimal column: W = 68, v = 58 - 34 - 8 = 16.
+    ElemMatrix m = Matrix("1234567890; 1", Normal, {"NULL", "R2"});
+    const auto boxes = DrawOnScreen(m, 58, 50, 0, true).Of(Op::Rectangle);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rect, (CRect{104, 67, 146, 101}));
+}
+
 TEST(MatrixDrawing, RowsWithoutALabelGetNoBox) {
     ElemMatrix m = Matrix("1; 2; 3", Normal, {"NULL", "R2", "NULL"});
     const CRecordingDC dc = DrawOnScreen(m, 200, 50);
