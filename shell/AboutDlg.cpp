@@ -25,7 +25,8 @@ QUrl CAboutDlg::MailUrl() {
     return QUrl(QStringLiteral("mailto:" VORLEN_MAIL_ADDRESS));
 }
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+CAboutDlg::CAboutDlg(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setWindowTitle("About Vorlen");
     setModal(true);
 
@@ -67,4 +68,5 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
             [] { QDesktopServices::openUrl(WebsiteUrl()); });
     connect(m_pEmail, &QPushButton::clicked, this, [] { QDesktopServices::openUrl(MailUrl()); });
     connect(m_pOk, &QPushButton::clicked, this, &QDialog::accept);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
