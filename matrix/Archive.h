@@ -82,16 +82,27 @@ public:
     // Keeps a copy of an object read under `index`, for later references to
     // it, and gives it back. ReadObjectRef has checked that an existing
     // index names an object of the class asked for, so T is the right type.
-    template <typename T> void Remember(std::uint32_t index, const T& object) {
-        m_loaded[index] = std::make_shared<T>(object);
+    // `size` is what a copy costs in text bytes: references back cost their
+    // object's size each time, and a file whose references would expand it
+    // far beyond its own length is refused (the writer never makes them).
+    template <typename T> void Remember(std::uint32_t index, const T& object, std::size_t size) {
+        m_loaded[index] = Loaded{std::make_shared<T>(object), size};
     }
-    template <typename T> const T& Recall(std::uint32_t index) const {
+    template <typename T> const T& Recall(std::uint32_t index) {
         auto it = m_loaded.find(index);
         if (it == m_loaded.end())
             throw ArchiveError(ArchiveError::Kind::BadFormat,
                                "a reference to an unfinished object");
-        return *static_cast<const T*>(it->second.get());
+        m_copied += it->second.size;
+        if (m_copied > kCopyAllowance + 16 * m_in.size())
+            throw ArchiveError(ArchiveError::Kind::BadFormat,
+                               "references that expand the file too far");
+        return *static_cast<const T*>(it->second.object.get());
     }
+
+    // At most this many entries are reserved ahead of reading them, however
+    // large a count the file gives.
+    static constexpr std::size_t kMaxReserve = 4096;
 
 private:
     void Need(std::size_t n) const;
@@ -104,8 +115,14 @@ private:
 
     // The running index of classes and objects, and what each index names.
     std::uint32_t m_nextIndex = 1;
-    std::map<std::string, std::uint32_t> m_classIndex;             // when storing
-    std::map<std::uint32_t, std::string> m_classOfIndex;           // when loading: class indexes
-    std::map<std::uint32_t, std::string> m_objectClassOfIndex;     // when loading: object indexes
-    std::map<std::uint32_t, std::shared_ptr<const void>> m_loaded; // when loading: objects read
+    std::map<std::string, std::uint32_t> m_classIndex;         // when storing
+    std::map<std::uint32_t, std::string> m_classOfIndex;       // when loading: class indexes
+    std::map<std::uint32_t, std::string> m_objectClassOfIndex; // when loading: object indexes
+    struct Loaded {
+        std::shared_ptr<const void> object;
+        std::size_t size = 0;
+    };
+    std::map<std::uint32_t, Loaded> m_loaded; // when loading: objects read
+    std::size_t m_copied = 0;                 // text bytes copied through references
+    static constexpr std::size_t kCopyAllowance = 1 << 20;
 };

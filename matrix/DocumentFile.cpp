@@ -2,6 +2,8 @@
 
 #include "matrix/Archive.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kMatrixClass = "ElemMatrix";
@@ -28,7 +30,10 @@ std::optional<ElemMatrix> ReadMatrixRef(Archive& ar) {
     }
     ElemMatrix m;
     m.Serialize(ar);
-    ar.Remember(ref.objectIndex, m);
+    std::size_t size = 0;
+    for (const Elem& e : m.elems)
+        size += e.numText.size() + e.denText.size() + 1;
+    ar.Remember(ref.objectIndex, m, size);
     return m;
 }
 
@@ -52,7 +57,7 @@ void SerializeDocument(Archive& ar, std::vector<ElemMatrix>& matrices, MemorySlo
 
     std::vector<ElemMatrix> tape;
     const std::uint32_t count = ar.ReadCount(2);
-    tape.reserve(count);
+    tape.reserve(std::min<std::size_t>(count, Archive::kMaxReserve));
     for (std::uint32_t i = 0; i < count; ++i) {
         std::optional<ElemMatrix> m = ReadMatrixRef(ar);
         if (!m) // the tape never holds an empty entry

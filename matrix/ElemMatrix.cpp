@@ -46,28 +46,31 @@ bool ElemMatrix::Layout() {
     if (!sized)
         return true; // nothing to measure in a matrix without its elements
 
+    // Widths read from a file can be anything, so the sums are taken in 64
+    // bits and kept within a bound no drawing reaches; a matrix that wide
+    // is refused by the width check below anyway.
+    static constexpr long long kBound = 1LL << 28;
+    auto clamp = [](long long v) { return static_cast<int>(std::clamp(v, -kBound, kBound)); };
+    auto w = [this](int r, int c) { return static_cast<long long>(At(r, c).width); };
     auto widestIn = [this](int c, auto widthOf) {
-        int widest = 0;
+        long long widest = 0;
         for (int r = 0; r < rows; ++r)
             widest = std::max(widest, widthOf(r, c));
         return widest;
     };
-    auto w = [this](int r, int c) { return At(r, c).width; };
 
-    for (int c = 0; c < cols; ++c) {
-        if (c == 0)
-            colPos[0] = widestIn(0, w) + 4;
-        else
-            colPos[c] =
-                widestIn(c, [&](int r, int cc) { return w(r, cc) + w(r, cc - 1); }) + colPos[c - 1];
-    }
-    if (cols > 0)
-        totalWidth = colPos[cols - 1] + widestIn(cols - 1, w);
+    colPos[0] = clamp(widestIn(0, w) + 4);
+    for (int c = 1; c < cols; ++c)
+        colPos[c] = clamp(widestIn(c, [&](int r, int cc) { return w(r, cc) + w(r, cc - 1); }) +
+                          colPos[c - 1]);
+    totalWidth = clamp(colPos[cols - 1] + widestIn(cols - 1, w));
 
     if (labelsFlag == 1) {
+        long long widest = 0;
         for (const std::string& label : labels)
             if (label != kNoLabel)
-                labelWidth = std::max(labelWidth, 8 * static_cast<int>(label.size()) + 32);
+                widest = std::max(widest, 8 * static_cast<long long>(label.size()) + 32);
+        labelWidth = clamp(widest);
     }
 
     return std::none_of(elems.begin(), elems.end(),
@@ -99,7 +102,7 @@ void ElemMatrix::Serialize(Archive& ar) {
     // one-byte length.
     const std::uint32_t count = ar.ReadCount(2);
     elems.clear();
-    elems.reserve(count);
+    elems.reserve(std::min<std::size_t>(count, Archive::kMaxReserve));
     for (std::uint32_t i = 0; i < count; ++i) {
         const Archive::ObjectRef ref = ar.ReadObjectRef({"Elem"}, 1);
         if (ref.kind == Archive::ObjectRef::Kind::Null)
@@ -110,12 +113,12 @@ void ElemMatrix::Serialize(Archive& ar) {
         }
         Elem e;
         e.Serialize(ar);
-        ar.Remember(ref.objectIndex, e);
+        ar.Remember(ref.objectIndex, e, e.numText.size() + e.denText.size());
         elems.push_back(std::move(e));
     }
     const std::uint32_t labelCount = ar.ReadCount(1);
     labels.clear();
-    labels.reserve(labelCount);
+    labels.reserve(std::min<std::size_t>(labelCount, Archive::kMaxReserve));
     for (std::uint32_t i = 0; i < labelCount; ++i)
         labels.push_back(ar.ReadString());
     rows = ar.ReadInt();

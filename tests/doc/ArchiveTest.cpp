@@ -277,6 +277,30 @@ INSTANTIATE_TEST_SUITE_P(Indexes, LargeClassIndex,
                                                           "FF 7F FF 7F 00 80"}),
                          ByName());
 
+// Class names are limited to 63 characters, whatever the caller allows.
+std::string ClassStart(const std::string& name) {
+    Archive out;
+    out.WriteObjectStart(name.c_str(), 1);
+    return out.Bytes();
+}
+
+TEST(ClassName, Of63CharactersIsRead) {
+    const std::string name(63, 'N');
+    const std::string bytes = ClassStart(name);
+    Archive in(bytes);
+    const Archive::ObjectRef ref = in.ReadObjectRef({name}, 1);
+    EXPECT_EQ(ref.kind, Archive::ObjectRef::Kind::NewObject);
+    EXPECT_EQ(ref.className, name);
+    EXPECT_EQ(ref.objectIndex, 2u);
+}
+
+TEST(ClassName, Of64CharactersIsRefused) {
+    const std::string name(64, 'N');
+    const std::string bytes = ClassStart(name);
+    Archive in(bytes);
+    EXPECT_THROW(in.ReadObjectRef({name}, 1), ArchiveError);
+}
+
 // -- Long texts and large counts inside a document
 
 TEST(DocumentFile, NumeratorOf300DigitsHasThreeBytePrefix) {

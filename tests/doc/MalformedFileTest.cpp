@@ -338,6 +338,36 @@ TEST(ExtremeWidths, AreReadOrRefusedCleanly) {
     }
 }
 
+// A file whose elements all refer back to one long element would expand a
+// few kilobytes into gigabytes of text; the writer never refers back, so such
+// a file is refused once the copies outgrow the file.
+TEST(BackReferences, ThatExpandTheFileFarAreRefused) {
+    const int copies = 20000;
+    std::string bytes = Word(1) + Word(0xFFFF) + Word(1) + Word(10) + "ElemMatrix";
+    bytes += Word(0xFFFF) + Dword(copies + 1);
+    bytes += Word(0xFFFF) + Word(1) + Word(4) + "Elem" + ElemData(std::string(10000, '7'), "1");
+    // The element took index 4; every further entry refers back to it.
+    for (int i = 0; i < copies; ++i)
+        bytes += Word(4);
+    bytes += Word(0) + Int(1) + Int(copies + 1) + Int(0) + Int(0) + Word(5) + std::string(10, '\0');
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(DecodeDocument(bytes), ArchiveError);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+TEST(BackReferences, AFewCopiesAreStillRead) {
+    std::string bytes = Word(1) + Word(0xFFFF) + Word(1) + Word(10) + "ElemMatrix";
+    bytes += Word(3);
+    bytes += Word(0xFFFF) + Word(1) + Word(4) + "Elem" + ElemData("12345", "7");
+    bytes += Word(4) + Word(4);
+    bytes += Word(0) + Int(1) + Int(3) + Int(0) + Int(0) + Word(5) + std::string(10, '\0');
+    const DocumentData d = DecodeDocument(bytes);
+    ASSERT_EQ(d.matrices.size(), 1u);
+    for (const Elem& e : d.matrices[0].elems)
+        EXPECT_EQ(e.ToText(), "12345/7");
+}
+
 // -- Through the document
 
 class OpeningBadFile : public doc_test::DocFixture,

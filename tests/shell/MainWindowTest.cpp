@@ -1,5 +1,4 @@
-#include "doc/VorlenDoc.h"
-#include "shell/MainFrame.h"
+#include "ShellTestSupport.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -1,12 +1,30 @@
 // Test main for widget tests: a QApplication on the offscreen platform, so
-// that the tests (and CTest's listing of them) never need a display.
+// that the tests (and CTest's listing of them) never need a display. The
+// settings (the recent-file list) go to a folder of the run's own, never to
+// the user's.
 #include <QApplication>
+#include <QLocale>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QLocale::setDefault(QLocale::c());
     QApplication app(argc, argv);
+
+    QTemporaryDir settingsDir;
+    if (!settingsDir.isValid())
+        return 2;
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, settingsDir.path());
+        QSettings::setPath(format, QSettings::SystemScope, settingsDir.path());
+    }
+    QCoreApplication::setOrganizationName("Vorlen Key");
+    QCoreApplication::setApplicationName("VORLEN");
     return RUN_ALL_TESTS();
 }

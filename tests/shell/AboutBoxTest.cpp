@@ -1,0 +1,112 @@
+// The About box: its text, the two buttons that hand the maker's addresses
+// to the desktop (captured here), and closing it.
+#include "ShellTestSupport.h"
+
+#include "res/CommandIds.h"
+#include "shell/AboutDlg.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolBar>
+#include <QUrl>
+
+using namespace shell_test;
+
+namespace {
+
+// Receives the addresses the desktop is asked to open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    UrlRecorder() {
+        for (const char* scheme : {"http", "https", "mailto"})
+            QDesktopServices::setUrlHandler(scheme, this, "Open");
+    }
+    ~UrlRecorder() override {
+        for (const char* scheme : {"http", "https", "mailto"})
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+    QList<QUrl> opened;
+
+public slots:
+    void Open(const QUrl& url) { opened << url; }
+};
+
+class AboutBox : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dlg.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    }
+    UrlRecorder urls;
+    CAboutDlg dlg;
+};
+
+TEST_F(AboutBox, ShowsTheVersion) {
+    EXPECT_EQ(dlg.windowTitle(), "About Vorlen");
+    QStringList texts;
+    for (QLabel* label : dlg.findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains("Vorlen Version 4.0")) << texts.join('|').toStdString();
+    EXPECT_EQ(dlg.m_pWebsite->text(), "Website");
+    EXPECT_EQ(dlg.m_pEmail->text(), "Email Me");
+    EXPECT_EQ(dlg.m_pOk->text(), "OK");
+    EXPECT_TRUE(dlg.m_pOk->isDefault());
+}
+
+TEST_F(AboutBox, WebsiteAndEmailOpenTheirAddressesEachTimeAndTheBoxStays) {
+    QTest::mouseClick(dlg.m_pWebsite, Qt::LeftButton);
+    QTest::mouseClick(dlg.m_pEmail, Qt::LeftButton);
+    QTest::mouseClick(dlg.m_pWebsite, Qt::LeftButton);
+    ASSERT_EQ(urls.opened.size(), 3);
+    EXPECT_EQ(urls.opened[0], CAboutDlg::WebsiteUrl());
+    EXPECT_EQ(urls.opened[1], CAboutDlg::MailUrl());
+    EXPECT_EQ(urls.opened[2], CAboutDlg::WebsiteUrl());
+    EXPECT_TRUE(dlg.isVisible());
+}
+
+TEST_F(AboutBox, AddressesAreAWebPageAndAMailLink) {
+    EXPECT_TRUE(CAboutDlg::WebsiteUrl().isValid());
+    EXPECT_TRUE(CAboutDlg::WebsiteUrl().scheme().startsWith("http"));
+    EXPECT_EQ(CAboutDlg::MailUrl().scheme(), "mailto");
+    EXPECT_TRUE(CAboutDlg::MailUrl().path().contains('@'));
+}
+
+TEST_F(AboutBox, OkAndEscapeClose) {
+    QTest::mouseClick(dlg.m_pOk, Qt::LeftButton);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    QTest::keyClick(&dlg, Qt::Key_Escape);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_TRUE(urls.opened.isEmpty());
+}
+
+using AboutCommand = FrameFixture;
+
+TEST_F(AboutCommand, OpensTheBoxModallyFromTheMenuAndTheToolbar) {
+    ShowFrame();
+    QAction* about = frame->ActionFor(ID_APP_ABOUT);
+    ASSERT_TRUE(frame->ToolBar()->actions().contains(about));
+    int opened = 0;
+    for (int time = 0; time < 2; ++time) {
+        AnswerNextModal([&opened](QWidget* modal) {
+            auto* box = qobject_cast<CAboutDlg*>(modal);
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(box->isModal());
+            ++opened;
+            box->m_pOk->click();
+        });
+        about->trigger();
+    }
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+} // namespace
+
+#include "AboutBoxTest.moc"

@@ -1,0 +1,229 @@
+// Helpers shared by the shell tests: matrices written as text, a recorder
+// for the message boxes, answers for the file dialogs, a temporary folder,
+// a main window over a document, and a way to answer a modal window.
+#pragma once
+
+#include "arith/NumberText.h"
+#include "doc/VorlenDoc.h"
+#include "matrix/DocumentFile.h"
+#include "matrix/ElemMatrix.h"
+#include "matrix/FractionMatrix.h"
+#include "platform/FileDialog.h"
+#include "platform/MessageBox.h"
+#include "shell/MainFrame.h"
+#include "shell/SplashWnd.h"
+#include "view/VorlenView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace shell_test {
+
+// Names the instances of a parameterised test after the `name` of their case.
+struct ByName {
+    template <typename Param>
+    std::string operator()(const ::testing::TestParamInfo<Param>& p) const {
+        return p.param.name;
+    }
+};
+
+// A matrix written row by row: "1 2; 3 -3/4" is 2 x 2.
+inline FractionMatrix Values(std::string_view text) {
+    std::vector<std::vector<std::string>> rows;
+    std::stringstream all{std::string(text)};
+    for (std::string rowText; std::getline(all, rowText, ';');) {
+        std::stringstream row(rowText);
+        rows.emplace_back();
+        for (std::string cell; row >> cell;)
+            rows.back().push_back(cell);
+    }
+    FractionMatrix m(static_cast<int>(rows.size()), static_cast<int>(rows[0].size()));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (std::size_t j = 0; j < rows[i].size(); ++j)
+            m.Set(static_cast<int>(i) + 1, static_cast<int>(j) + 1, ParseFraction(rows[i][j]));
+    return m;
+}
+
+// The same as the tape keeps it.
+inline ElemMatrix Matrix(std::string_view text) {
+    return ElemMatrix(Values(text), Normal, 0);
+}
+
+// A matrix as text, in the form Matrix() reads.
+inline std::string Text(const ElemMatrix& m) {
+    std::string text;
+    for (int r = 0; r < m.rows; ++r) {
+        if (r > 0)
+            text += "; ";
+        for (int c = 0; c < m.cols; ++c)
+            text += (c > 0 ? " " : "") + m.At(r, c).ToText();
+    }
+    return text;
+}
+
+// The tape as a list of texts, oldest first.
+inline std::vector<std::string> Tape(const CVorlenDoc& doc) {
+    std::vector<std::string> texts;
+    for (const ElemMatrix& m : doc.m_matrices)
+        texts.push_back(Text(m));
+    return texts;
+}
+
+// Stands in for the message boxes: records every text and gives the queued
+// answers in turn (then the one that changes least).
+class MessageRecorder {
+public:
+    struct Shown {
+        std::string text;
+        unsigned type;
+    };
+    MessageRecorder() {
+        m_previous = SetMessageBoxHandler([this](const std::string& text, unsigned type) {
+            shown.push_back({text, type});
+            if (answers.empty())
+                return (type & kMessageBoxButtons) == MB_OK ? int(IDOK) : int(IDCANCEL);
+            const int answer = answers.front();
+            answers.pop_front();
+            return answer;
+        });
+    }
+    ~MessageRecorder() { SetMessageBoxHandler(std::move(m_previous)); }
+    MessageRecorder(const MessageRecorder&) = delete;
+    MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts;
+        for (const Shown& s : shown)
+            texts.push_back(s.text);
+        return texts;
+    }
+
+    std::vector<Shown> shown;
+    std::deque<int> answers;
+
+private:
+    MessageBoxHandler m_previous;
+};
+
+// Stands in for the file dialogs: records each request and gives the queued
+// paths in turn (then a cancel).
+class FileDialogAnswers {
+public:
+    struct Asked {
+        bool forOpening;
+        std::string suggested;
+    };
+    FileDialogAnswers() {
+        m_previous = SetFileDialogHandler(
+            [this](bool forOpening, const std::string& suggested) -> std::optional<std::string> {
+                asked.push_back({forOpening, suggested});
+                if (answers.empty())
+                    return std::nullopt;
+                std::string answer = answers.front();
+                answers.pop_front();
+                return answer;
+            });
+    }
+    ~FileDialogAnswers() { SetFileDialogHandler(std::move(m_previous)); }
+    FileDialogAnswers(const FileDialogAnswers&) = delete;
+    FileDialogAnswers& operator=(const FileDialogAnswers&) = delete;
+
+    std::vector<Asked> asked;
+    std::deque<std::string> answers;
+
+private:
+    FileDialogHandler m_previous;
+};
+
+// A fresh folder for the files of one test.
+class TempDir {
+public:
+    QString File(const QString& name) const { return m_dir.filePath(name); }
+    bool IsValid() const { return m_dir.isValid(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Writes a document file holding these matrices (and no memories).
+inline void WriteTapeFile(const QString& path, const std::vector<std::string>& tape) {
+    DocumentData data;
+    for (const std::string& text : tape)
+        data.matrices.push_back(Matrix(text));
+    const std::string bytes = EncodeDocument(data);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+// Calls `answer` with the next modal window once it is up (a QDialog::exec
+// or QMessageBox::exec that the test cannot return from by itself). The
+// window must be closed by `answer`; a window that never comes is reported.
+inline void AnswerNextModal(std::function<void(QWidget*)> answer, int triesLeft = 200) {
+    QTimer::singleShot(0, qApp, [answer = std::move(answer), triesLeft]() mutable {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            answer(modal);
+            return;
+        }
+        if (triesLeft == 0) {
+            ADD_FAILURE() << "no modal window came up";
+            return;
+        }
+        AnswerNextModal(std::move(answer), triesLeft - 1);
+    });
+}
+
+// A main window over a document, with the view's initial update made, the
+// splash kept away, and message boxes and file dialogs answered by the test.
+class FrameFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CSplashWnd::EnableSplash(false);
+        QSettings().remove("Recent File List");
+        ASSERT_TRUE(dir.IsValid());
+        frame = std::make_unique<CMainFrame>(doc);
+        frame->GetView()->OnInitialUpdate();
+    }
+    void TearDown() override { frame.reset(); }
+
+    void ShowFrame() {
+        frame->resize(800, 600);
+        frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    }
+    // What happens at the next repaint of the tape.
+    void PaintView() { frame->GetView()->viewport()->grab(); }
+    // Writes a file with these matrices and opens it, then repaints.
+    void OpenTape(const QString& name, const std::vector<std::string>& tape) {
+        WriteTapeFile(dir.File(name), tape);
+        ASSERT_TRUE(frame->OpenDocumentFile(dir.File(name)));
+        PaintView();
+    }
+
+    MessageRecorder messages;
+    FileDialogAnswers fileDialog;
+    TempDir dir;
+    CVorlenDoc doc;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+} // namespace shell_test
