@@ -76,6 +76,7 @@ bool CDocument::OnNewDocument() {
 bool CDocument::OnOpenDocument(const std::string& path) {
     std::string bytes;
     const FileError e = ReadWholeFile(path, bytes);
+    m_bContentsReplaced = e == FileError::None;
     if (e != FileError::None) {
         AfxMessageBox(OpenErrorText(e, path), MB_OK | MB_ICONEXCLAMATION);
         return false;

@@ -36,6 +36,10 @@ public:
     // understood is reported and leaves a new, empty document. An empty file
     // is not read at all.
     virtual bool OnOpenDocument(const std::string& path);
+    // Whether the last OnOpenDocument replaced the contents (read the file,
+    // or began to and left a new document) rather than leaving them as
+    // they were.
+    bool ContentsReplacedByLastOpen() const { return m_bContentsReplaced; }
     // Writes the document to `path` through Serialize, replacing the file
     // only once all of it is written; failures are reported and leave the
     // old file in place.
@@ -63,6 +67,7 @@ private:
     std::string m_strPathName;
     std::string m_strTitle = "Untitled";
     bool m_bModified = false;
+    bool m_bContentsReplaced = false;
     std::vector<std::pair<int, UpdateListener>> m_listeners;
     int m_nextListenerId = 1;
 };

@@ -444,8 +444,11 @@ bool CMainFrame::OpenDocumentFile(const QString& path) {
     if (!m_doc.SaveModified())
         return false;
     const bool ok = m_doc.OnOpenDocument(path.toStdString());
-    // A failed read leaves a new, empty document, which the view shows too.
-    m_pView->OnInitialUpdate();
+    // The view starts afresh for the document read, or for the new, empty
+    // one a failed read leaves; a file that could not be read at all left
+    // the document, and so the view, as they were.
+    if (m_doc.ContentsReplacedByLastOpen())
+        m_pView->OnInitialUpdate();
     m_doc.UpdateAllViews();
     if (ok)
         AddToRecentFiles(path);

@@ -35,8 +35,11 @@ CCommandLineInfo CCommandLineInfo::Parse(const QStringList& arguments) {
                 info.m_bShowSplash = false;
             else if (name == "p" || name == "pt")
                 info.m_bPrint = true;
-            if (name == "pt")
-                i += 3; // the printer, driver and port that follow
+            if (name == "pt" && i + 1 < arguments.size()) {
+                // "/pt <file> <printer> <driver> <port>"
+                info.m_strFileName = arguments.at(i + 1);
+                i += 4;
+            }
             continue;
         }
         if (info.m_strFileName.isEmpty())

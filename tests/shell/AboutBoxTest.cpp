@@ -47,8 +47,12 @@ protected:
 TEST_F(AboutBox, ShowsTheVersion) {
     EXPECT_EQ(dlg.windowTitle(), "About Vorlen");
     QStringList texts;
-    for (QLabel* label : dlg.findChildren<QLabel*>())
+    bool icon = false;
+    for (QLabel* label : dlg.findChildren<QLabel*>()) {
         texts << label->text();
+        icon = icon || !label->pixmap().isNull();
+    }
+    EXPECT_TRUE(icon) << "the program's icon";
     EXPECT_TRUE(texts.contains("Vorlen Version 4.0")) << texts.join('|').toStdString();
     EXPECT_EQ(dlg.m_pWebsite->text(), "Website");
     EXPECT_EQ(dlg.m_pEmail->text(), "Email Me");

@@ -173,6 +173,24 @@ INSTANTIATE_TEST_SUITE_P(Commands, Leaving,
 
 using Opening = FrameFixture;
 
+TEST_F(Opening, OpenAsksForAFileAndOpensIt) {
+    WriteTapeFile(dir.File("chosen.vln"), {"1 2", "3 4"});
+    fileDialog.answers.push_back(dir.File("chosen.vln").toStdString());
+    frame->ActionFor(ID_FILE_OPEN)->trigger();
+    ASSERT_EQ(fileDialog.asked.size(), 1u);
+    EXPECT_TRUE(fileDialog.asked[0].forOpening);
+    EXPECT_EQ(Tape(doc), (std::vector<std::string>{"1 2", "3 4"}));
+    EXPECT_EQ(frame->windowTitle(), "chosen.vln - VORLEN");
+}
+
+TEST_F(Opening, CancellingTheFileDialogChangesNothing) {
+    OpenTape("first.vln", {"1"});
+    frame->ActionFor(ID_FILE_OPEN)->trigger();
+    EXPECT_EQ(Tape(doc), std::vector<std::string>{"1"});
+    EXPECT_EQ(frame->windowTitle(), "first.vln - VORLEN");
+    EXPECT_TRUE(frame->ActionFor(ID_TRANSPOSE)->isEnabled());
+}
+
 TEST_F(Opening, TheFileAlreadyOpenAndUnchangedIsNotReadAgain) {
     OpenTape("same.vln", {"1 2"});
     WriteTapeFile(dir.File("same.vln"), {"3 4", "5 6"});
@@ -207,6 +225,22 @@ TEST_F(Opening, AFileThatCannotBeReadLeavesTheTapeAndItsOperations) {
     EXPECT_EQ(frame->windowTitle(), "first.vln - VORLEN");
     EXPECT_TRUE(frame->ActionFor(ID_TRANSPOSE)->isEnabled());
     EXPECT_FALSE(frame->RecentFiles().contains(QFileInfo(missing).absoluteFilePath()));
+}
+
+TEST_F(Opening, AFileThatCannotBeUnderstoodLeavesAnEmptyUntitledDocument) {
+    OpenTape("first.vln", {"1 2; 3 4"});
+    QFile bad(dir.File("bad.vln"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a Vorlen document");
+    bad.close();
+
+    EXPECT_FALSE(frame->OpenDocumentFile(dir.File("bad.vln")));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Unexpected file format."});
+    EXPECT_TRUE(doc.m_matrices.empty());
+    EXPECT_EQ(frame->windowTitle(), "Untitled - VORLEN");
+    PaintView();
+    EXPECT_FALSE(frame->ActionFor(ID_TRANSPOSE)->isEnabled());
+    EXPECT_FALSE(frame->RecentFiles().contains(QFileInfo(dir.File("bad.vln")).absoluteFilePath()));
 }
 
 // -- Dropped files

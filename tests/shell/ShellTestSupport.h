@@ -14,9 +14,12 @@
 #include "shell/SplashWnd.h"
 #include "view/VorlenView.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -173,6 +176,23 @@ inline void WriteTapeFile(const QString& path, const std::vector<std::string>& t
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
     file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+// The menu reached by these titles from the menu bar ("&Other Operations",
+// "&Store Matrix"), or null.
+inline QMenu* MenuAt(CMainFrame& frame, const std::vector<std::string>& path) {
+    QList<QAction*> actions = frame.menuBar()->actions();
+    QMenu* menu = nullptr;
+    for (const std::string& title : path) {
+        menu = nullptr;
+        for (QAction* action : actions)
+            if (action->text().toStdString() == title && action->menu())
+                menu = action->menu();
+        if (!menu)
+            return nullptr;
+        actions = menu->actions();
+    }
+    return menu;
 }
 
 // Calls `answer` with the next modal window once it is up (a QDialog::exec

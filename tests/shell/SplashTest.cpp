@@ -133,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"MouseRelease", [] { return Mouse(QEvent::MouseButtonRelease, Qt::LeftButton); },
                   false},
         InputCase{"MouseMove", [] { return Mouse(QEvent::MouseMove, Qt::NoButton); }, false},
-        InputCase{"Paint", [] { return std::make_unique<QEvent>(QEvent::UpdateRequest); }, false}),
+        InputCase{"UpdateRequest", [] { return std::make_unique<QEvent>(QEvent::UpdateRequest); },
+                  false}),
     ByName());
 
 TEST(SplashAbsent, LetsEveryEventThrough) {

@@ -143,7 +143,8 @@ TEST_F(StartUp, TheFirstKeyOnlyRemovesTheSplash) {
     QTest::keyClick(frame, Qt::Key_F1);
     EXPECT_EQ(CSplashWnd::Current(), nullptr);
     EXPECT_EQ(frame->findChild<CHelpWindow*>(), nullptr) << "the key did nothing else";
-    fprintf(stderr, "active %p frame %p focus %p\n", (void*)QApplication::activeWindow(), (void*)frame, (void*)QApplication::focusWidget());
+    // The window is active again once the splash has gone.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
 
     QTest::keyClick(frame, Qt::Key_F1);
     EXPECT_NE(frame->findChild<CHelpWindow*>(), nullptr) << "the next key works";
