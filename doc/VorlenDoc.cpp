@@ -118,55 +118,37 @@ void CVorlenDoc::OnUpperTriangular() {
     AppendAndUpdate(workMatrix, Normal);
 }
 
-bool CVorlenDoc::LoadLastTwo(const char* tooFew, FractionMatrix& a, FractionMatrix& b) {
+void CVorlenDoc::RunBinary(const char* tooFew, const char* incompatible,
+                           BinaryOperation operation) {
+    // A is the second-to-last matrix, B the last; workMatrix ends up holding
+    // A (or the result), as after any load.
     const int n = static_cast<int>(m_matrices.size());
     if (n < 2) {
         AfxMessageBox(tooFew);
-        return false;
+        return;
     }
     LoadWorkMatrix(n);
-    b = workMatrix;
+    const FractionMatrix b = workMatrix;
     LoadWorkMatrix(n - 1);
-    a = workMatrix;
-    return true;
+    auto result = operation(workMatrix, b);
+    if (!result) {
+        AfxMessageBox(incompatible);
+        return;
+    }
+    workMatrix = std::move(*result);
+    AppendAndUpdate(workMatrix, Normal);
 }
 
 void CVorlenDoc::OnAddMatrices() {
-    FractionMatrix a, b;
-    if (!LoadLastTwo("Need Two Matrices To Add!", a, b))
-        return;
-    auto sum = Sum(a, b);
-    if (!sum) {
-        AfxMessageBox("Incompatible Sizes for Addition");
-        return;
-    }
-    workMatrix = std::move(*sum);
-    AppendAndUpdate(workMatrix, Normal);
+    RunBinary("Need Two Matrices To Add!", "Incompatible Sizes for Addition", Sum);
 }
 
 void CVorlenDoc::OnSubtractMatrices() {
-    FractionMatrix a, b;
-    if (!LoadLastTwo("Need Two Matrices To Subtract!", a, b))
-        return;
-    auto difference = Difference(a, b);
-    if (!difference) {
-        AfxMessageBox("Incompatible Sizes for Subtraction");
-        return;
-    }
-    workMatrix = std::move(*difference);
-    AppendAndUpdate(workMatrix, Normal);
+    RunBinary("Need Two Matrices To Subtract!", "Incompatible Sizes for Subtraction", Difference);
 }
 
 void CVorlenDoc::OnMultiplyMatrices() {
-    FractionMatrix a, b;
-    if (!LoadLastTwo("Need Two To Multiply!", a, b))
-        return;
-    auto product = Product(a, b);
-    if (!product) {
-        AfxMessageBox("Incompatible Sizes for Multiplication");
-        return;
-    }
-    AppendAndUpdate(std::move(*product), Normal);
+    RunBinary("Need Two To Multiply!", "Incompatible Sizes for Multiplication", Product);
 }
 
 void CVorlenDoc::OnCommuteMatrices() {

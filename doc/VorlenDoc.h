@@ -76,7 +76,10 @@ private:
     bool LoadCurrent();
     int CurrentType() const { return m_matrices.back().type; }
     void AppendAndUpdate(FractionMatrix m, int type);
-    // Loads A (the second-to-last matrix) and B (the last), or shows
-    // `tooFew` when the tape holds fewer than two.
-    bool LoadLastTwo(const char* tooFew, FractionMatrix& a, FractionMatrix& b);
+    // Combines the last two matrices, A (second-to-last) and B (last), into
+    // operation(A, B) and appends it; shows `tooFew` with fewer than two
+    // matrices and `incompatible` when the sizes do not fit.
+    using BinaryOperation = std::optional<FractionMatrix> (*)(const FractionMatrix&,
+                                                              const FractionMatrix&);
+    void RunBinary(const char* tooFew, const char* incompatible, BinaryOperation operation);
 };

@@ -352,16 +352,16 @@ void CMainFrame::CreateOperationsBar() {
         label->move(px(l.x, kDluX), px(l.y, kDluY));
     }
     for (std::size_t i = 0; i < kOpsButtons.size(); ++i) {
-        const OpsButtonSpec& spec = kOpsButtons[i];
+        const OpsButtonSpec& entry = kOpsButtons[i];
         auto* button = new CVorlenButton(panel);
-        button->setObjectName(QString("OpsButton%1").arg(spec.id));
-        button->Attach(QString(":/images/") + spec.sheet);
-        button->move(px(spec.x, kDluX), px(spec.y, kDluY));
-        button->setToolTip(Tooltip(spec.id));
-        button->setStatusTip(Prompt(spec.id));
-        button->setWhatsThis(Prompt(spec.id));
-        button->m_bKeepWindowEnabled = spec.id == ID_DECIMALS;
-        const int id = spec.id;
+        button->setObjectName(QString("OpsButton%1").arg(entry.id));
+        button->Attach(QString(":/images/") + entry.sheet);
+        button->move(px(entry.x, kDluX), px(entry.y, kDluY));
+        button->setToolTip(Tooltip(entry.id));
+        button->setStatusTip(Prompt(entry.id));
+        button->setWhatsThis(Prompt(entry.id));
+        button->m_bKeepWindowEnabled = entry.id == ID_DECIMALS;
+        const int id = entry.id;
         connect(button, &QAbstractButton::clicked, this, [this, id] { OnCommand(id); });
         if (CommandsNotYetAvailable().count(id))
             button->SetEnabledFlag(false);

@@ -5,6 +5,7 @@
 #include "arith/BigInt.h"
 #include "arith/BigIntKernels.h"
 #include "arith/Fraction.h"
+#include "support/TestTables.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +21,7 @@ namespace arith_test {
 // The fixed seed of every property test; a failure reproduces exactly.
 constexpr std::uint64_t kSeed = 0x5eed'0f'4a71'7bULL;
 
-// VORLEN_TEST_MULTIPLIER raises the iteration count of the property tests.
-inline int Multiplier() {
-    const char* text = std::getenv("VORLEN_TEST_MULTIPLIER");
-    if (text == nullptr)
-        return 1;
-    const int m = std::atoi(text);
-    return m > 0 ? m : 1;
-}
+using test_support::Multiplier;
 
 // The limbs of |x|, least significant first, as the kernels take them.
 inline bigint_kernels::Limbs KernelLimbs(const BigInt& x) {

@@ -10,6 +10,9 @@
 #include "matrix/FractionMatrix.h"
 #include "platform/MessageBox.h"
 #include "res/CommandIds.h"
+#include "support/MatrixText.h"
+#include "support/MessageRecorder.h"
+#include "support/TestTables.h"
 
 #include <gtest/gtest.h>
 
@@ -29,48 +32,16 @@
 namespace doc_test {
 
 // Names the instances of a parameterised test after the `name` of their case.
-struct ByName {
-    template <typename Param>
-    std::string operator()(const ::testing::TestParamInfo<Param>& p) const {
-        return p.param.name;
-    }
-};
+using test_support::ByName;
 
 // A matrix written row by row: "1 2; 3 -3/4" is 2 x 2, "1; 2" is 2 x 1.
 inline FractionMatrix Mat(std::string_view text) {
-    std::vector<std::vector<std::string>> rows;
-    std::stringstream all{std::string(text)};
-    for (std::string rowText; std::getline(all, rowText, ';');) {
-        std::stringstream row(rowText);
-        rows.emplace_back(std::istream_iterator<std::string>(row),
-                          std::istream_iterator<std::string>());
-    }
-    if (rows.empty())
-        return FractionMatrix();
-    FractionMatrix m(static_cast<int>(rows.size()), static_cast<int>(rows[0].size()));
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].size() != rows[0].size())
-            ADD_FAILURE() << "ragged test matrix: " << text;
-        for (std::size_t j = 0; j < rows[i].size() && j < rows[0].size(); ++j)
-            m.Set(static_cast<int>(i) + 1, static_cast<int>(j) + 1, ParseFraction(rows[i][j]));
-    }
-    return m;
+    return test_support::MatrixFromText(text);
 }
 
 // The elements of a stored matrix in the form Mat reads: "1 2; 3 -3/4".
 inline std::string Text(const ElemMatrix& m) {
-    std::string s;
-    for (int r = 0; r < m.rows; ++r) {
-        if (r > 0)
-            s += "; ";
-        for (int c = 0; c < m.cols; ++c) {
-            if (c > 0)
-                s += " ";
-            const std::size_t i = static_cast<std::size_t>(r * m.cols + c);
-            s += i < m.elems.size() ? m.elems[i].ToText() : "?";
-        }
-    }
-    return s;
+    return test_support::TextOf(m);
 }
 
 // A stored matrix of the given values, type and labels (none: no labels).
@@ -130,43 +101,10 @@ inline std::string Int(std::int32_t v) {
 // Replaces the message boxes while it lives: records every text with its
 // type and answers from a script. Message boxes with only OK are answered
 // IDOK; a question that the script does not answer fails the test.
-class MessageRecorder {
+// Every question must have its answer queued.
+class MessageRecorder : public test_support::MessageRecorder {
 public:
-    struct Shown {
-        std::string text;
-        unsigned type;
-    };
-
-    MessageRecorder() {
-        m_previous = SetMessageBoxHandler([this](const std::string& text, unsigned type) {
-            shown.push_back({text, type});
-            if ((type & kMessageBoxButtons) == MB_OK)
-                return static_cast<int>(IDOK);
-            if (answers.empty()) {
-                ADD_FAILURE() << "unexpected question: " << text;
-                return static_cast<int>(IDCANCEL);
-            }
-            const int answer = answers.front();
-            answers.pop_front();
-            return answer;
-        });
-    }
-    ~MessageRecorder() { SetMessageBoxHandler(std::move(m_previous)); }
-    MessageRecorder(const MessageRecorder&) = delete;
-    MessageRecorder& operator=(const MessageRecorder&) = delete;
-
-    std::vector<std::string> Texts() const {
-        std::vector<std::string> texts;
-        for (const Shown& s : shown)
-            texts.push_back(s.text);
-        return texts;
-    }
-
-    std::vector<Shown> shown;
-    std::deque<int> answers;
-
-private:
-    MessageBoxHandler m_previous;
+    MessageRecorder() : test_support::MessageRecorder(true) {}
 };
 
 // A fresh folder, removed with everything in it when the test ends.

@@ -6,6 +6,8 @@
 #include "arith/Fraction.h"
 #include "arith/NumberText.h"
 #include "matrix/FractionMatrix.h"
+#include "support/MatrixText.h"
+#include "support/TestTables.h"
 
 #include <gtest/gtest.h>
 
@@ -29,21 +31,10 @@ namespace matrix_test {
 constexpr std::uint64_t kSeed = 0x7a11'0f'3d9e'51ULL;
 
 // VORLEN_TEST_MULTIPLIER raises the iteration count of the property tests.
-inline int Multiplier() {
-    const char* text = std::getenv("VORLEN_TEST_MULTIPLIER");
-    if (text == nullptr)
-        return 1;
-    const int m = std::atoi(text);
-    return m > 0 ? m : 1;
-}
+using test_support::Multiplier;
 
 // Names the instances of a parameterised test after the `name` of their case.
-struct ByName {
-    template <typename Param>
-    std::string operator()(const ::testing::TestParamInfo<Param>& p) const {
-        return p.param.name;
-    }
-};
+using test_support::ByName;
 
 inline Fraction F(std::string_view text) {
     return ParseFraction(text);
@@ -52,41 +43,12 @@ inline Fraction F(std::string_view text) {
 // A matrix written row by row: "1 2; 3 -3/4" is 2 x 2, "1; 2" is 2 x 1.
 // The empty text gives the empty matrix.
 inline FractionMatrix M(std::string_view text) {
-    std::vector<std::vector<std::string>> rows;
-    std::stringstream all{std::string(text)};
-    std::string rowText;
-    while (std::getline(all, rowText, ';')) {
-        std::stringstream row(rowText);
-        std::vector<std::string> cells;
-        for (std::string cell; row >> cell;)
-            cells.push_back(cell);
-        rows.push_back(cells);
-    }
-    if (rows.empty())
-        return FractionMatrix();
-    FractionMatrix m(static_cast<int>(rows.size()), static_cast<int>(rows[0].size()));
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].size() != rows[0].size())
-            ADD_FAILURE() << "ragged test matrix: " << text;
-        for (std::size_t j = 0; j < rows[i].size() && j < rows[0].size(); ++j)
-            m.Set(static_cast<int>(i) + 1, static_cast<int>(j) + 1, F(rows[i][j]));
-    }
-    return m;
+    return test_support::MatrixFromText(text);
 }
 
 // The inverse of M: "1 2; 0 -2". The empty matrix gives "".
 inline std::string Text(const FractionMatrix& m) {
-    std::string s;
-    for (int i = 1; i <= m.Rows(); ++i) {
-        if (i > 1)
-            s += "; ";
-        for (int j = 1; j <= m.Cols(); ++j) {
-            if (j > 1)
-                s += " ";
-            s += m.At(i, j).ToText();
-        }
-    }
-    return s;
+    return test_support::TextOf(m);
 }
 
 inline FractionMatrix Identity(int n) {

@@ -12,6 +12,9 @@
 #include "platform/MessageBox.h"
 #include "shell/MainFrame.h"
 #include "shell/SplashWnd.h"
+#include "support/MatrixText.h"
+#include "support/MessageRecorder.h"
+#include "support/TestTables.h"
 #include "view/VorlenView.h"
 
 #include <QAction>
@@ -42,28 +45,11 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 namespace shell_test {
 
 // Names the instances of a parameterised test after the `name` of their case.
-struct ByName {
-    template <typename Param>
-    std::string operator()(const ::testing::TestParamInfo<Param>& p) const {
-        return p.param.name;
-    }
-};
+using test_support::ByName;
 
 // A matrix written row by row: "1 2; 3 -3/4" is 2 x 2.
 inline FractionMatrix Values(std::string_view text) {
-    std::vector<std::vector<std::string>> rows;
-    std::stringstream all{std::string(text)};
-    for (std::string rowText; std::getline(all, rowText, ';');) {
-        std::stringstream row(rowText);
-        rows.emplace_back();
-        for (std::string cell; row >> cell;)
-            rows.back().push_back(cell);
-    }
-    FractionMatrix m(static_cast<int>(rows.size()), static_cast<int>(rows[0].size()));
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        for (std::size_t j = 0; j < rows[i].size(); ++j)
-            m.Set(static_cast<int>(i) + 1, static_cast<int>(j) + 1, ParseFraction(rows[i][j]));
-    return m;
+    return test_support::MatrixFromText(text);
 }
 
 // The same as the tape keeps it.
@@ -73,14 +59,7 @@ inline ElemMatrix Matrix(std::string_view text) {
 
 // A matrix as text, in the form Matrix() reads.
 inline std::string Text(const ElemMatrix& m) {
-    std::string text;
-    for (int r = 0; r < m.rows; ++r) {
-        if (r > 0)
-            text += "; ";
-        for (int c = 0; c < m.cols; ++c)
-            text += (c > 0 ? " " : "") + m.At(r, c).ToText();
-    }
-    return text;
+    return test_support::TextOf(m);
 }
 
 // The tape as a list of texts, oldest first.
@@ -93,39 +72,7 @@ inline std::vector<std::string> Tape(const CVorlenDoc& doc) {
 
 // Stands in for the message boxes: records every text and gives the queued
 // answers in turn (then the one that changes least).
-class MessageRecorder {
-public:
-    struct Shown {
-        std::string text;
-        unsigned type;
-    };
-    MessageRecorder() {
-        m_previous = SetMessageBoxHandler([this](const std::string& text, unsigned type) {
-            shown.push_back({text, type});
-            if (answers.empty())
-                return (type & kMessageBoxButtons) == MB_OK ? int(IDOK) : int(IDCANCEL);
-            const int answer = answers.front();
-            answers.pop_front();
-            return answer;
-        });
-    }
-    ~MessageRecorder() { SetMessageBoxHandler(std::move(m_previous)); }
-    MessageRecorder(const MessageRecorder&) = delete;
-    MessageRecorder& operator=(const MessageRecorder&) = delete;
-
-    std::vector<std::string> Texts() const {
-        std::vector<std::string> texts;
-        for (const Shown& s : shown)
-            texts.push_back(s.text);
-        return texts;
-    }
-
-    std::vector<Shown> shown;
-    std::deque<int> answers;
-
-private:
-    MessageBoxHandler m_previous;
-};
+using test_support::MessageRecorder;
 
 // Stands in for the file dialogs: records each request and gives the queued
 // paths in turn (then a cancel).

@@ -6,6 +6,8 @@
 #include "matrix/ElemMatrix.h"
 #include "matrix/FractionMatrix.h"
 #include "platform/RecordingDC.h"
+#include "support/MatrixText.h"
+#include "support/TestTables.h"
 
 #include <QColor>
 #include <QImage>
@@ -28,19 +30,7 @@ namespace view_test {
 
 // A matrix written row by row: "1 2; 3 -3/4" is 2 x 2.
 inline FractionMatrix M(std::string_view text) {
-    std::vector<std::vector<std::string>> rows;
-    std::stringstream all{std::string(text)};
-    for (std::string rowText; std::getline(all, rowText, ';');) {
-        std::stringstream row(rowText);
-        rows.emplace_back();
-        for (std::string cell; row >> cell;)
-            rows.back().push_back(cell);
-    }
-    FractionMatrix m(static_cast<int>(rows.size()), static_cast<int>(rows[0].size()));
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        for (std::size_t j = 0; j < rows[i].size(); ++j)
-            m.Set(static_cast<int>(i) + 1, static_cast<int>(j) + 1, ParseFraction(rows[i][j]));
-    return m;
+    return test_support::MatrixFromText(text);
 }
 
 // The laid-out ElemMatrix of a text; with labels, one per row ("NULL" for
@@ -61,12 +51,7 @@ inline std::string Digits(int n) {
 }
 
 // Names the instances of a parameterised test after the `name` of their case.
-struct ByName {
-    template <typename Param>
-    std::string operator()(const ::testing::TestParamInfo<Param>& p) const {
-        return p.param.name;
-    }
-};
+using test_support::ByName;
 
 // The lines drawn with a pen of this style.
 inline std::vector<DCCall> LinesWith(const CRecordingDC& dc, CPen::Style style) {
