@@ -46,18 +46,27 @@ QPoint CScrollView::GetDeviceScrollPosition() const {
 }
 
 void CScrollView::CreateCaret(int width, int height) {
+    if (!m_bPainting)
+        HideCaret();
     m_caretSize = QSize(std::max(1, width), std::max(1, height));
     m_caretShown = false;
-    m_caretTimer.stop();
 }
 
 void CScrollView::SetCaretPos(QPoint windowPos) {
+    if (m_bPainting) {
+        m_caretPos = windowPos;
+        return;
+    }
     viewport()->update(QRect(m_caretPos, m_caretSize));
     m_caretPos = windowPos;
     viewport()->update(QRect(m_caretPos, m_caretSize));
 }
 
 void CScrollView::ShowCaret() {
+    if (m_bPainting) {
+        m_caretShown = true;
+        return;
+    }
     m_caretShown = true;
     m_caretBlinkOn = true;
     m_caretTimer.start();
@@ -68,6 +77,8 @@ void CScrollView::HideCaret() {
     if (!m_caretShown)
         return;
     m_caretShown = false;
+    if (m_bPainting)
+        return;
     m_caretTimer.stop();
     viewport()->update(QRect(m_caretPos, m_caretSize));
 }
@@ -78,7 +89,10 @@ void CScrollView::OnEraseBkgnd(QPainter& painter) {
 
 void CScrollView::OnSize(int, int) {}
 
-void CScrollView::paintEvent(QPaintEvent*) {
+void CScrollView::paintEvent(QPaintEvent* event) {
+    const bool wasShown = m_caretShown;
+    const QRect before(m_caretPos, m_caretSize);
+
     QPainter painter(viewport());
     OnEraseBkgnd(painter);
     painter.save();
@@ -86,11 +100,29 @@ void CScrollView::paintEvent(QPaintEvent*) {
     painter.translate(-scroll.x(), -scroll.y());
     {
         CPainterDC dc(painter);
+        m_bPainting = true;
         OnDraw(dc);
+        m_bPainting = false;
     }
     painter.restore();
+
+    // The caret as the drawing left it: a caret that appeared or moved
+    // starts a new blink; parts of the window this paint did not cover are
+    // painted next (no loop: the next paint finds the caret where it is).
+    const QRect after(m_caretPos, m_caretSize);
+    const bool moved = !wasShown || before != after;
+    if (m_caretShown && moved) {
+        m_caretBlinkOn = true;
+        m_caretTimer.start();
+    } else if (!m_caretShown) {
+        m_caretTimer.stop();
+    }
+    if (wasShown && (moved || !m_caretShown) && !event->region().contains(before))
+        viewport()->update(before);
+    if (m_caretShown && moved && !event->region().contains(after))
+        viewport()->update(after);
     if (m_caretShown && m_caretBlinkOn)
-        painter.fillRect(QRect(m_caretPos, m_caretSize), palette().text());
+        painter.fillRect(after, palette().text());
 }
 
 void CScrollView::resizeEvent(QResizeEvent* event) {

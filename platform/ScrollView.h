@@ -27,7 +27,9 @@ public:
     QPoint GetDeviceScrollPosition() const;
 
     // The caret: a solid bar of the given size at a window position, shown
-    // blinking while visible.
+    // blinking while visible. Called from OnDraw, these only record the
+    // caret; the paint settles what to redraw and keeps the blink going
+    // while the caret stays where it was.
     void CreateCaret(int width, int height);
     void SetCaretPos(QPoint windowPos);
     void ShowCaret();
@@ -54,4 +56,5 @@ private:
     bool m_caretShown = false;
     bool m_caretBlinkOn = true;
     QTimer m_caretTimer;
+    bool m_bPainting = false;
 };

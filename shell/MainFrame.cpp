@@ -45,14 +45,13 @@ QString Tooltip(int id) {
 } // namespace
 
 const std::set<int>& CMainFrame::CommandsNotYetAvailable() {
-    // Entry, revision, in-place editing with its clipboard, the dialogs of the
-    // row operations and of the scalar, and printing are not part of the
-    // program yet; their menu items and buttons stay greyed until they are.
+    // Entry, revision, the dialogs of the row operations and of the scalar,
+    // and printing are not part of the program yet; their menu items and
+    // buttons stay greyed until they are.
     static const std::set<int> pending{
-        ID_ENTER_MATRIX,       ID_REVISE_MATRIX,    ID_NUMPAD,       ID_SCALAR_MULT,
-        ID_INTERCHANGE,        ID_MULTIPLY_ROW,     ID_ADD_MULT_ROW, ID_PIVOT,
-        ID_EDIT_CUT,           ID_EDIT_COPY,        ID_EDIT_PASTE,   ID_FILE_PRINT,
-        ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP,
+        ID_ENTER_MATRIX, ID_REVISE_MATRIX,      ID_NUMPAD,           ID_SCALAR_MULT,
+        ID_INTERCHANGE,  ID_MULTIPLY_ROW,       ID_ADD_MULT_ROW,     ID_PIVOT,
+        ID_FILE_PRINT,   ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP,
     };
     return pending;
 }
@@ -61,6 +60,8 @@ CMainFrame::CMainFrame(CVorlenDoc& doc, QWidget* parent) : QMainWindow(parent), 
     setObjectName("MainFrame");
     m_pView = new CVorlenView(doc, this);
     m_pView->SetCommandEnabler([this](int id, bool enabled) { SetCommandEnabled(id, enabled); });
+    // Cut, Copy and Paste follow the editing.
+    connect(m_pView, &CVorlenView::editingChanged, this, [this] { UpdateCommandUI(); });
     setCentralWidget(m_pView);
 
     LoadRecentFiles();
@@ -129,6 +130,8 @@ void CMainFrame::SetCommandEnabled(int id, bool enabled) {
 bool CMainFrame::IsCommandEnabled(int id) const {
     if (CommandsNotYetAvailable().count(id))
         return false;
+    if (id == ID_EDIT_CUT || id == ID_EDIT_COPY || id == ID_EDIT_PASTE)
+        return m_pView->IsEditCommandEnabled();
     const int n = RuleButtonFor(id);
     return n == 0 || m_buttons[static_cast<std::size_t>(n - 1)]->m_bEnabled;
 }

@@ -50,6 +50,7 @@ CCommandLineInfo CCommandLineInfo::Parse(const QStringList& arguments) {
 
 CVorlenApp::CVorlenApp() {
     g_app = this;
+    SetNumberClipboard(this);
 }
 
 CVorlenApp::~CVorlenApp() {
@@ -58,6 +59,8 @@ CVorlenApp::~CVorlenApp() {
     m_pMainFrame.reset();
     if (g_app == this)
         g_app = nullptr;
+    if (&AfxNumberClipboard() == this)
+        SetNumberClipboard(nullptr);
 }
 
 bool CVorlenApp::InitInstance(const QStringList& arguments) {

@@ -4,6 +4,8 @@
 // that the keypad fields and the view share.
 #pragma once
 
+#include "platform/NumberClipboard.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -23,7 +25,9 @@ struct CCommandLineInfo {
     static CCommandLineInfo Parse(const QStringList& arguments);
 };
 
-class CVorlenApp : public QObject {
+// The application object is also the number clipboard (m_strClip,
+// m_bClipFromKeypad) that the view and the keypad fields share.
+class CVorlenApp : public QObject, public CNumberClipboard {
     Q_OBJECT
 public:
     CVorlenApp();
@@ -38,10 +42,6 @@ public:
     // Switches the printer settings to landscape or back to portrait.
     void SetLandscape(bool landscape);
     QPrinter& Printer();
-
-    // The number clipboard: never the system clipboard.
-    QString m_strClip;
-    bool m_bClipFromKeypad = false;
 
 protected:
     // The splash swallows the first key or mouse press anywhere.

@@ -5,6 +5,7 @@
 #include "platform/NullDC.h"
 #include "res/CommandIds.h"
 #include "view/DrawingConstants.h"
+#include "view/EditBox.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -33,6 +34,7 @@ CVorlenView::CVorlenView(CVorlenDoc& doc, QWidget* parent) : CScrollView(parent)
     m_cxCaret = metrics.averageCharWidth() / 5;
     m_listenerId = m_doc.AddUpdateListener([this] { OnUpdate(); });
     viewport()->setAutoFillBackground(false);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 CVorlenView::~CVorlenView() {
@@ -57,7 +59,12 @@ void CVorlenView::OnInitialUpdate() {
     SetOperationsEnabled(false);
     m_bDecimals = false;
     m_cxScroll = m_nEntryType = m_nMatrix = m_nElem = 0;
-    m_ptCaret = QPoint(0, 0);
+    m_nCaret = m_nSelAnchor = m_nSelEnd = 0;
+    m_bSelection = m_bWholeSelected = m_bWholeCopied = false;
+    m_bByColumns = false;
+    m_ptCaret = CPoint{0, 0};
+    m_bCapture = false;
+    EditingChanged();
 }
 
 void CVorlenView::OnSize(int cx, int cy) {
@@ -111,12 +118,6 @@ void CVorlenView::RemoveTooWide() {
         if (!m_bTooWide)
             break;
         OnUndoOperation();
-        // Editing cannot go on in a matrix that is gone.
-        if (m_bEditing && m_nMatrix >= static_cast<int>(m_doc.m_matrices.size())) {
-            m_bEditing = false;
-            HideCaret();
-            SetOperationsEnabled(!m_doc.m_matrices.empty());
-        }
     }
     m_bTooWidePending = false;
 }
@@ -167,6 +168,15 @@ void CVorlenView::OnDraw(CDC& dc) {
         m.Draw(visible ? dc : offscreen, m_xCentre, y, n - 1 - i, m_bDecimals);
         y += kRowPitch * m.rows + kMatrixGap;
     }
+    if (m_bEditing) {
+        if (const Elem* e = EditedElem()) {
+            const QPoint scroll = GetDeviceScrollPosition();
+            m_ptCaretClient = DrawEditBox(dc, *this, std::string(m_strEdit), e->x, e->y, false,
+                                          CPoint{scroll.x(), scroll.y()});
+            SetCaretPos(QPoint(m_ptCaretClient.x, m_ptCaretClient.y));
+            ShowCaret();
+        }
+    }
     dc.SelectFont(previousFont);
 }
 
@@ -178,7 +188,10 @@ void CVorlenView::OnDecimals() {
     } else {
         m_bDecimals = true;
         SetOperationsEnabled(false);
-        m_bEditing = false;
+        if (m_bEditing) {
+            m_bEditing = false;
+            EditingChanged();
+        }
     }
     viewport()->update();
 }
@@ -199,6 +212,13 @@ void CVorlenView::OnUndoOperation() {
             m_doc.SetModifiedFlag(false);
     }
     m_doc.m_bRecalled = false;
+    // Editing cannot go on in a matrix that is gone.
+    if (m_bEditing && !EditedElem()) {
+        m_bEditing = false;
+        HideCaret();
+        SetOperationsEnabled(!tape.empty());
+        EditingChanged();
+    }
     OnUpdate();
 }
 
@@ -209,6 +229,15 @@ bool CVorlenView::OnCommand(int id) {
         return true;
     case ID_UNDO_OPERATION:
         OnUndoOperation();
+        return true;
+    case ID_EDIT_COPY:
+        OnEditCopy();
+        return true;
+    case ID_EDIT_CUT:
+        OnEditCut();
+        return true;
+    case ID_EDIT_PASTE:
+        OnEditPaste();
         return true;
     default:
         return false;

@@ -1,16 +1,22 @@
 // CVorlenView: the tape of matrices on screen. It lays the tape out after
 // every change of the document, paints every matrix on its card (the newest
-// at the bottom, highlighted), and owns the Decimals toggle and Undo.
+// at the bottom, highlighted), owns the Decimals toggle and Undo, and edits
+// any element of any matrix in place (the editing state is its CEditState
+// part; the rules live in EditKeys, EditGeometry and EditClipboard, the
+// handlers in ViewEditing, ViewMouse, ViewKeys and ViewClipboard).
 #pragma once
 
 #include "platform/ScrollView.h"
+#include "view/EditState.h"
 
 #include <functional>
 #include <string>
 
 class CVorlenDoc;
 
-class CVorlenView : public CScrollView {
+class Elem;
+
+class CVorlenView : public CScrollView, public CEditState {
     Q_OBJECT
 public:
     explicit CVorlenView(CVorlenDoc& doc, QWidget* parent = nullptr);
@@ -39,8 +45,38 @@ public:
     // Where the first row of matrix i is centred, in document coordinates.
     int MatrixTop(int i) const;
 
+    // -- In-place editing
+    // Finds the element whose hit rectangle holds the document point `pt`
+    // (recorded by the last paint) and makes it the element to edit; false
+    // when none is hit, or when it is the element already under edit.
+    bool HitTest(CPoint pt);
+    // Stores the value of m_strEdit, in lowest terms, into the element under
+    // edit; the document is marked modified when the value changed.
+    void CommitEdit();
+    // The keypad's CE: the element becomes 0.
+    void ClearEntry();
+    // The keypad's 1/x: the element becomes its reciprocal (0 stays 0).
+    void Reciprocal();
+    // A typed character and a key going down, as the keyboard and the
+    // keypad deliver them (codes of EditKeys.h).
+    void OnChar(unsigned ch);
+    void OnKeyDown(int vk, bool shiftHeld);
+    // The mouse, at window (client) points.
+    void OnLButtonDown(CPoint point);
+    void OnMouseMove(CPoint point);
+    void OnLButtonUp();
+    void OnLButtonDblClk();
+    void OnRButtonDown();
+    // Copy, Cut and Paste of number text; available exactly while editing.
+    void OnEditCopy();
+    void OnEditCut();
+    void OnEditPaste();
+    bool IsEditCommandEnabled() const { return m_bEditing; }
+    // The element under edit, or null when its matrix is gone.
+    Elem* EditedElem();
+    bool HasCapture() const { return m_bCapture; }
+
     // -- State (named as the rest of the program names it)
-    QPoint m_ptCaret;
     int m_nRows = 0, m_nCols = 0;
     int m_nElem = 0;
     int m_nEntryType = 0;
@@ -56,11 +92,20 @@ public:
     bool m_bRevising = false;
     bool m_bReady = false;
     bool m_bDecimals = false;
-    std::string m_strEdit;
+    CPoint m_ptCaretClient;
     int m_cyCaret = 0, m_cxCaret = 0;
+    std::string m_strHit;
     int m_xCentre = 0;
+    QWidget* m_pEnterElemDlg = nullptr; // the keypad window, once it exists
+    bool m_bByColumns = false;
     bool m_bTooWide = false;
 
+signals:
+    // Editing started or ended: the commands that follow it (Cut, Copy,
+    // Paste, Enter Matrix) are enabled anew.
+    void editingChanged(bool editing);
+
+public:
     // The font of the tape.
     static CFontSpec TapeFont();
 
@@ -69,7 +114,32 @@ protected:
     void OnEraseBkgnd(QPainter& painter) override;
     void OnSize(int cx, int cy) override;
 
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // Tab moves between elements while editing, not between widgets.
+    bool focusNextPrevChild(bool next) override;
+
 private:
+    // Starts editing the element HitTest found.
+    void StartEditing();
+    // Ends editing: the caret goes, the keypad window hides, the operations
+    // come back.
+    void EndEditing();
+    // Tells the frame that editing started or ended.
+    void EditingChanged();
+    // Loads element `elem` of the matrix under edit, caret at its end.
+    void MoveToElement(int elem);
+    // After a key, a paste or a cut: stores the text, lays out and repaints.
+    void CommonTail();
+    // Where the element under edit stands now, and the caret's line and
+    // index in it, as the next paint will find them.
+    void PlaceCaretNow();
+    // The element under edit's hit rectangle, in window coordinates.
+    QRect EditedHitRect();
+
     // After a layout that met an element too wide to draw: the warning, and
     // the newest matrix removed, until no such matrix is left.
     void RemoveTooWide();
@@ -78,4 +148,5 @@ private:
     int m_listenerId = 0;
     CommandEnabler m_setCommandEnabled;
     bool m_bTooWidePending = false;
+    bool m_bCapture = false; // a button-down while editing holds the mouse
 };
