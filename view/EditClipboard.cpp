@@ -7,19 +7,6 @@
 
 using namespace edit_text;
 
-bool IsEditText(std::string_view text) {
-    if (!text.empty() && text.front() == '-')
-        text.remove_prefix(1);
-    int separators = 0;
-    for (char c : text) {
-        if (c == '/' || c == '.')
-            ++separators;
-        else if (c < '0' || c > '9')
-            return false;
-    }
-    return separators <= 1;
-}
-
 void CopyEdit(CEditState& s, CNumberClipboard& clip) {
     if (s.m_bSelection) {
         s.m_bWholeCopied = false;

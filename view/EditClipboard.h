@@ -8,8 +8,6 @@
 #include "platform/NumberClipboard.h"
 #include "view/EditState.h"
 
-#include <string_view>
-
 // Copies the selection (nothing selected: the last copy again) into
 // m_strCopy and the clipboard.
 void CopyEdit(CEditState& s, CNumberClipboard& clip);
@@ -24,7 +22,3 @@ void CutEdit(CEditState& s, CNumberClipboard& clip);
 // a "/" beside a ".") is refused and changes nothing. True when the text
 // changed.
 bool PasteEdit(CEditState& s, CNumberClipboard& clip);
-
-// Whether `text` has the form the editors keep: an optional leading "-",
-// digits, and at most one "/" or one "." (any part may be empty).
-bool IsEditText(std::string_view text);

@@ -213,9 +213,7 @@ void MoveRight(CEditState& s) {
     }
 }
 
-} // namespace
-
-bool OnEditKey(CEditState& s, int vk, bool shiftHeld) {
+bool ApplyKey(CEditState& s, int vk, bool shiftHeld) {
     switch (vk) {
     case VK_SHIFT:
         s.m_bSelection = false;
@@ -252,14 +250,7 @@ bool OnEditKey(CEditState& s, int vk, bool shiftHeld) {
     }
 }
 
-EditStep OnEditChar(CEditState& s, unsigned ch) {
-    if (s.m_bSelection) {
-        // Typing over a selection deletes it first; the bar and Backspace
-        // then do nothing more.
-        OnEditKey(s, VK_DELETE, false);
-        if (ch == '/' || ch == 8)
-            return EditStep::Stay;
-    }
+EditStep ApplyChar(CEditState& s, unsigned ch) {
     if (ch >= '1' && ch <= '9') {
         TypeDigit(s, static_cast<char>(ch));
         return EditStep::Stay;
@@ -290,6 +281,44 @@ EditStep OnEditChar(CEditState& s, unsigned ch) {
         break;
     }
     return EditStep::Stay;
+}
+
+} // namespace
+
+bool IsEditText(std::string_view text) {
+    if (!text.empty() && text.front() == '-')
+        text.remove_prefix(1);
+    int separators = 0;
+    for (char c : text) {
+        if (c == '/' || c == '.')
+            ++separators;
+        else if (c < '0' || c > '9')
+            return false;
+    }
+    return separators <= 1;
+}
+
+bool OnEditKey(CEditState& s, int vk, bool shiftHeld) {
+    CEditState before = s;
+    const bool handled = ApplyKey(s, vk, shiftHeld);
+    if (!IsEditText(s.m_strEdit))
+        s = std::move(before);
+    return handled;
+}
+
+EditStep OnEditChar(CEditState& s, unsigned ch) {
+    if (s.m_bSelection) {
+        // Typing over a selection deletes it first; the bar and Backspace
+        // then do nothing more.
+        OnEditKey(s, VK_DELETE, false);
+        if (ch == '/' || ch == 8)
+            return EditStep::Stay;
+    }
+    CEditState before = s;
+    const EditStep step = ApplyChar(s, ch);
+    if (!IsEditText(s.m_strEdit))
+        s = std::move(before);
+    return step;
 }
 
 int NextOnTab(int elem, int rows, int cols) {

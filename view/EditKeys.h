@@ -13,6 +13,8 @@
 
 #include "view/EditState.h"
 
+#include <string_view>
+
 // What the character handler leaves to the view.
 enum class EditStep {
     Stay,      // the text or the caret may have changed; editing goes on here
@@ -23,11 +25,18 @@ enum class EditStep {
 
 // One typed character (its code as typed: '0'..'9', '-', '.', '/', 8 for
 // Backspace, 9 Tab, 13 Enter, 27 Escape; anything else changes nothing).
+// A key whose result would leave the form of a number text (a digit, point
+// or bar typed in front of the minus sign) is ignored like the others that
+// would break it.
 EditStep OnEditChar(CEditState& s, unsigned ch);
 
 // One key going down. `shiftHeld` says whether Shift is down with it.
 // False for keys the editor does not handle (nothing changed).
 bool OnEditKey(CEditState& s, int vk, bool shiftHeld);
+
+// Whether `text` has the form the editors keep: an optional leading "-",
+// digits, and at most one "/" or one "." (any part may be empty).
+bool IsEditText(std::string_view text);
 
 // The element after `elem` on Tab: the next by rows, the first after the last.
 int NextOnTab(int elem, int rows, int cols);

@@ -96,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EnablingCase{"Decimals", ID_DECIMALS, Both, true, true, false, true}),
     ByName());
 
-// Entry, revision, the keypad, the scalar and row dialogs, the clipboard of
-// the tape and printing are not built yet: greyed whatever the tape holds.
+// Entry, revision, the keypad, the scalar and row dialogs and printing are
+// not built yet: greyed whatever the tape holds.
 INSTANTIATE_TEST_SUITE_P(NotYetAvailable, Enabling,
                          ::testing::Values(Row("EnterMatrix", ID_ENTER_MATRIX, Both, false, false),
                                            Row("ReviseMatrix", ID_REVISE_MATRIX, Both, false,
@@ -108,13 +108,57 @@ INSTANTIATE_TEST_SUITE_P(NotYetAvailable, Enabling,
                                            Row("MultiplyRow", ID_MULTIPLY_ROW, Both, false, false),
                                            Row("AddMultRow", ID_ADD_MULT_ROW, Both, false, false),
                                            Row("Pivot", ID_PIVOT, Both, false, false),
-                                           Row("Cut", ID_EDIT_CUT, MenuOnly, false, false),
-                                           Row("Copy", ID_EDIT_COPY, MenuOnly, false, false),
-                                           Row("Paste", ID_EDIT_PASTE, MenuOnly, false, false),
                                            Row("Print", ID_FILE_PRINT, MenuOnly, false, false)),
                          ByName());
 
 using EnablingInFrame = FrameFixture;
+
+// Cut, Copy and Paste are offered exactly while an element is edited, and
+// their keys reach the editor through the menu's accelerators.
+TEST_F(EnablingInFrame, CutCopyAndPasteFollowEditing) {
+    const int clipboardCommands[] = {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE};
+    const auto expectClipboard = [&](bool on) {
+        for (int id : clipboardCommands) {
+            EXPECT_EQ(frame->IsCommandEnabled(id), on) << id;
+            EXPECT_EQ(frame->ActionFor(id)->isEnabled(), on) << id;
+        }
+    };
+    OpenTape("edit.vln", {"12 5"});
+    ShowFrame();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    CVorlenView* view = frame->GetView();
+    view->viewport()->repaint();
+    expectClipboard(false);
+
+    const auto at = [&](int e, int dx) {
+        const Elem& el = doc.m_matrices[0].elems[static_cast<std::size_t>(e)];
+        return QPoint(el.x + dx, el.y) - view->GetDeviceScrollPosition();
+    };
+    const auto doubleClick = [&](QPoint p) {
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, p);
+        view->viewport()->repaint();
+    };
+    doubleClick(at(0, -12)); // before the 1
+    ASSERT_TRUE(view->m_bEditing);
+    expectClipboard(true);
+    EXPECT_FALSE(frame->IsCommandEnabled(ID_TRANSPOSE));
+
+    QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(view, Qt::Key_Insert, Qt::ControlModifier); // Copy
+    doubleClick(at(1, 0));                                      // after the 5
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);      // Paste
+    EXPECT_EQ(doc.m_matrices[0].elems[1].ToText(), "512");
+
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, at(1, 0));
+    EXPECT_FALSE(view->m_bEditing);
+    expectClipboard(false);
+    EXPECT_TRUE(frame->IsCommandEnabled(ID_TRANSPOSE));
+}
 
 TEST_F(EnablingInFrame, OperationsComeOnOnlyAtThePaintAfterOpening) {
     WriteTapeFile(dir.File("one.vln"), {"1 2; 3 4"});
