@@ -54,7 +54,8 @@ bool PasteEdit(CEditState& s, CNumberClipboard& clip) {
             t.clear();
             after.m_bWholeSelected = false;
         }
-        std::string piece = s.m_strCopy;
+        // A pasted number never brings a sign; the sign is the "-" key's.
+        std::string& piece = after.m_strCopy;
         if (Has(piece, '-'))
             piece.erase(0, 1);
         const int L = Len(t);

@@ -26,11 +26,12 @@ int CellIndex(int px, int x, int L, int u) {
 
 namespace {
 
-// The caret index of a line from the caret point: clamped to the line, and
-// after a lone leading "0" (the fresh entry, replaced by the first digit).
-int LineCaret(const std::string& line, int px, int x, int u) {
+// The caret index of a line from the caret point, clamped to the line; on a
+// one-character line of a text that starts with "0" (the fresh entry,
+// replaced by the first digit) it stands after that character.
+int LineCaret(const std::string& line, std::string_view text, int px, int x, int u) {
     const int L = Len(line);
-    if (L == 1 && line[0] == '0')
+    if (L == 1 && !text.empty() && text[0] == '0')
         return 1;
     return std::clamp(CellIndex(px, x, L, u), 0, L);
 }
@@ -51,13 +52,13 @@ CPoint PlaceEditCaret(CEditState& s, std::string_view text, int x, int y, CPoint
     if (s.m_strBottom == "0") {
         s.m_bTopLine = true;
         const int L = Len(top);
-        s.m_nCaret = LineCaret(top, s.m_ptCaret.x, x, signedTop ? 6 : 5);
+        s.m_nCaret = LineCaret(top, text, s.m_ptCaret.x, x, signedTop ? 6 : 5);
         return {x - 4 * L + 8 * s.m_nCaret - sx - (signedTop ? 1 : 0), y - sy - 8};
     }
     if (s.m_ptCaret.y < y) {
         s.m_bTopLine = true;
         const int L = Len(top);
-        const int n = s.m_nCaret = LineCaret(top, s.m_ptCaret.x, x, 5);
+        const int n = s.m_nCaret = LineCaret(top, text, s.m_ptCaret.x, x, 5);
         if (!top.empty() && top[0] == '-') {
             // The sign stands left of the bar: before it the caret sits at
             // the bar's height.
@@ -71,7 +72,7 @@ CPoint PlaceEditCaret(CEditState& s, std::string_view text, int x, int y, CPoint
     }
     s.m_bTopLine = false;
     const int L = Len(s.m_strBottom);
-    s.m_nCaret = LineCaret(s.m_strBottom, s.m_ptCaret.x, x, 5);
+    s.m_nCaret = LineCaret(s.m_strBottom, text, s.m_ptCaret.x, x, 5);
     return {x - 4 * L + 8 * s.m_nCaret - sx, y - sy};
 }
 

@@ -98,6 +98,8 @@ void ToggleSign(CEditState& s) {
             s.m_ptCaret.x += 4;
     } else {
         t = Right(t, Len(t) - 1);
+        if (t.empty())
+            t = "0"; // a lone sign taken away leaves the fresh entry
         if (s.m_bTopLine)
             s.m_ptCaret.x -= 4;
     }
