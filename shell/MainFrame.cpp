@@ -11,7 +11,7 @@
 #include "shell/HelpWindow.h"
 #include "shell/OperationsBar.h"
 #include "shell/SplashWnd.h"
-#include "shell/VorlenButton.h"
+#include "dialogs/VorlenButton.h"
 #include "view/VorlenView.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 
 #include "res/CommandIds.h"
 #include "shell/HelpWindow.h"
-#include "shell/VorlenButton.h"
+#include "dialogs/VorlenButton.h"
 
 #include <QAction>
 #include <QDockWidget>

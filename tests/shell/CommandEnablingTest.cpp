@@ -4,7 +4,7 @@
 #include "ShellTestSupport.h"
 
 #include "res/CommandIds.h"
-#include "shell/VorlenButton.h"
+#include "dialogs/VorlenButton.h"
 
 #include <QAction>
 

@@ -5,7 +5,7 @@
 #include "res/CommandIds.h"
 #include "shell/HelpWindow.h"
 #include "shell/VorlenApp.h"
-#include "shell/VorlenButton.h"
+#include "dialogs/VorlenButton.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -3,7 +3,7 @@
 #include "ShellTestSupport.h"
 
 #include "res/CommandIds.h"
-#include "shell/VorlenButton.h"
+#include "dialogs/VorlenButton.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "shell/VorlenButton.h"
+#include "dialogs/VorlenButton.h"
 
 #include <QMouseEvent>
 #include <QPainter>
