@@ -70,6 +70,19 @@ Fraction ParseFraction(std::string_view text) {
     return Fraction(std::move(num), std::move(den));
 }
 
+bool IsNumberText(std::string_view text) {
+    if (!text.empty() && text.front() == '-')
+        text.remove_prefix(1);
+    int separators = 0;
+    for (char c : text) {
+        if (c == '/' || c == '.')
+            ++separators;
+        else if (c < '0' || c > '9')
+            return false;
+    }
+    return separators <= 1;
+}
+
 std::string DecimalText(double v) {
     if (std::isnan(v))
         return "nan";

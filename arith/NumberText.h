@@ -21,6 +21,11 @@
 // Fraction in lowest terms with a positive denominator.
 Fraction ParseFraction(std::string_view text);
 
+// Whether `text` has the form the editors keep and ParseFraction reads
+// whole: an optional leading '-', digits, and at most one '/' or one '.'
+// (any part may be empty, so "", "-", "5." and "3/" qualify).
+bool IsNumberText(std::string_view text);
+
 // The decimal display of v: five significant digits in fixed notation when
 // 0.1 <= |v| < 100000 (trailing zeros dropped, the point kept: "7.", "2.5",
 // "0.33333", "12345"), otherwise three significant digits with an exponent

@@ -70,7 +70,7 @@ bool PasteEdit(CEditState& s, CNumberClipboard& clip) {
     }
     if (t.empty())
         t = "0";
-    if (!IsEditText(t))
+    if (!IsNumberText(t))
         return false;
     const bool changed = t != s.m_strEdit;
     s = std::move(after);

@@ -287,23 +287,10 @@ EditStep ApplyChar(CEditState& s, unsigned ch) {
 
 } // namespace
 
-bool IsEditText(std::string_view text) {
-    if (!text.empty() && text.front() == '-')
-        text.remove_prefix(1);
-    int separators = 0;
-    for (char c : text) {
-        if (c == '/' || c == '.')
-            ++separators;
-        else if (c < '0' || c > '9')
-            return false;
-    }
-    return separators <= 1;
-}
-
 bool OnEditKey(CEditState& s, int vk, bool shiftHeld) {
     CEditState before = s;
     const bool handled = ApplyKey(s, vk, shiftHeld);
-    if (!IsEditText(s.m_strEdit))
+    if (!IsNumberText(s.m_strEdit))
         s = std::move(before);
     return handled;
 }
@@ -318,7 +305,7 @@ EditStep OnEditChar(CEditState& s, unsigned ch) {
     }
     CEditState before = s;
     const EditStep step = ApplyChar(s, ch);
-    if (!IsEditText(s.m_strEdit))
+    if (!IsNumberText(s.m_strEdit))
         s = std::move(before);
     return step;
 }

@@ -11,9 +11,8 @@
 // point, however far off, reads or writes outside it.
 #pragma once
 
+#include "arith/NumberText.h"
 #include "view/EditState.h"
-
-#include <string_view>
 
 // What the character handler leaves to the view.
 enum class EditStep {
@@ -33,10 +32,6 @@ EditStep OnEditChar(CEditState& s, unsigned ch);
 // One key going down. `shiftHeld` says whether Shift is down with it.
 // False for keys the editor does not handle (nothing changed).
 bool OnEditKey(CEditState& s, int vk, bool shiftHeld);
-
-// Whether `text` has the form the editors keep: an optional leading "-",
-// digits, and at most one "/" or one "." (any part may be empty).
-bool IsEditText(std::string_view text);
 
 // The element after `elem` on Tab: the next by rows, the first after the last.
 int NextOnTab(int elem, int rows, int cols);

@@ -180,7 +180,7 @@ TEST_P(Paste, InsertsAtTheCaret) {
     SCOPED_TRACE(Describe(s));
     EXPECT_EQ(s.m_strEdit, c.text);
     EXPECT_EQ(s.m_nCaret, c.caretAfter);
-    EXPECT_TRUE(IsEditText(s.m_strEdit));
+    EXPECT_TRUE(IsNumberText(s.m_strEdit));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -260,7 +260,7 @@ struct EditTextCase {
 class EditTextForm : public ::testing::TestWithParam<EditTextCase> {};
 
 TEST_P(EditTextForm, Recognised) {
-    EXPECT_EQ(IsEditText(GetParam().text), GetParam().valid);
+    EXPECT_EQ(IsNumberText(GetParam().text), GetParam().valid);
 }
 
 INSTANTIATE_TEST_SUITE_P(

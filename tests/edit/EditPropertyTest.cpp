@@ -129,7 +129,7 @@ TEST(EditProperty, TextFormCaretAndLinesStayValid) {
         const bool ok = session.Run([&](const CEditState& s) {
             const EditLines lines = SplitEditText(s.m_strEdit);
             const int L = static_cast<int>(CaretLine(s).size());
-            if (IsEditText(s.m_strEdit) && s.m_strTop == lines.top &&
+            if (IsNumberText(s.m_strEdit) && s.m_strTop == lines.top &&
                 s.m_strBottom == lines.bottom && (s.m_bTopLine || !lines.OneLine()) &&
                 s.m_nCaret >= 0 && s.m_nCaret <= L)
                 return true;

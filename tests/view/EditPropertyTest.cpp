@@ -77,7 +77,7 @@ TEST_F(EditProperty, RandomEditingKeepsTheStoredValueEqualToTheText) {
         ASSERT_NE(edited, nullptr) << "step " << step;
         const std::string& text = view->m_strEdit;
         ASSERT_FALSE(text.empty()) << "step " << step;
-        ASSERT_TRUE(IsEditText(text)) << text << " at step " << step;
+        ASSERT_TRUE(IsNumberText(text)) << text << " at step " << step;
         ASSERT_EQ(edited->ToText(), ParseFraction(text).ToText()) << text << " at step " << step;
         const std::string& line = view->m_bTopLine ? view->m_strTop : view->m_strBottom;
         ASSERT_GE(view->m_nCaret, 0) << "step " << step;
