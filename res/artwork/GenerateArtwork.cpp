@@ -1,6 +1,7 @@
 // Draws every picture Vorlen ships: the Operations Bar button sheets, the
-// toolbar strips, the application icon, the splash screen and the two
-// keypad signs. Nothing is read from disk; each run draws the same pictures.
+// dialogs' keypad sheets, the toolbar strips, the application icon, the
+// splash screen and the two keypad signs. Nothing is read from disk; each
+// run draws the same pictures.
 //
 // Usage: vorlen_artwork [output-folder]   (default: the source res/images)
 
@@ -752,6 +753,120 @@ bool DrawOperationsSheets(const QDir& dir) {
 }
 
 // ---------------------------------------------------------------------------
+// The dialogs' keypad: sixteen small keys in the Operations Bar's style,
+// 22 x 22 each (sheets of 44 x 44). Digits are navy, the number operators
+// (point, fraction bar, sign, reciprocal) teal, and the two editing keys
+// (Backspace and CE) brick like the UNDO arrow.
+
+const QColor& kDigitInk = kMatrixInk;
+const QColor& kNumberOpInk = kRowInk;
+const QColor& kEditInk = kBackInk;
+
+// The serif of the tape at the keypad's sizes: digits large, short words smaller.
+constexpr int kKeypadDigitPixels = 16;
+constexpr int kKeypadWordPixels = 11;
+
+// A digit, "0" to "9".
+Label KeypadDigitLabel(const QString& digit) {
+    return WordLabel(digit, Serif(kKeypadDigitPixels, false), kDigitInk);
+}
+
+// The decimal point: a square dot on the digits' baseline, centred as a
+// digit would be so it sits low, where a point belongs.
+Label KeypadPointLabel() {
+    return LineLabel([](const Tint& t) {
+        const QRectF zero = QFontMetricsF(Serif(kKeypadDigitPixels, false)).tightBoundingRect("0");
+        const QColor ink = t(kNumberOpInk);
+        const qreal top = std::round(zero.top()), bottom = std::round(zero.bottom());
+        return std::vector<Piece>{Glyph(4, top, bottom, [=](QPainter& painter, QPointF pen) {
+            const int x = int(std::round(pen.x())), y = int(std::round(pen.y()));
+            painter.fillRect(QRect(x, y + int(bottom) - 3, 3, 3), ink);
+        })};
+    });
+}
+
+// The fraction bar: a slanted stroke as tall as a digit.
+Label KeypadBarLabel() {
+    return [](QPainter& painter, const QRectF& face, const Tint& t) {
+        const QPointF c(int(face.center().x()), int(face.center().y()));
+        painter.setPen(Stroke(t(kNumberOpInk), 2.0, Qt::FlatCap));
+        painter.drawLine(c + QPointF(-3.5, 5.5), c + QPointF(3.5, -5.5));
+    };
+}
+
+// Backspace: an arrow pointing left, a two-pixel shaft and a stepped head.
+Label KeypadBackLabel() {
+    return [](QPainter& painter, const QRectF& face, const Tint& t) {
+        const QColor ink = t(kEditInk);
+        const int cx = int(face.center().x()), cy = int(face.center().y());
+        const int left = cx - 7, right = cx + 6, head = 5;
+        // The head: columns of 2, 4, 6, ... pixels widening from the tip,
+        // centred on the shaft's two rows (cy - 1 and cy).
+        for (int i = 0; i < head; ++i)
+            painter.fillRect(QRect(left + i, cy - 1 - i, 1, 2 + 2 * i), ink);
+        painter.fillRect(QRect(left + head, cy - 1, right - left - head + 1, 2), ink);
+    };
+}
+
+// CE: clear the entry.
+Label KeypadClearEntryLabel() {
+    return LineLabel([](const Tint& t) {
+        const QFont word = Serif(kKeypadWordPixels, false);
+        return std::vector<Piece>{Text("C", word, t(kEditInk)), Gap(-0.5),
+                                  Text("E", word, t(kEditInk))};
+    });
+}
+
+// The sign change, a plus over a minus on whole pixels.
+Label KeypadSignLabel() {
+    return [](QPainter& painter, const QRectF& face, const Tint& t) {
+        const QColor ink = t(kNumberOpInk);
+        const int cx = int(face.center().x()), cy = int(face.center().y());
+        const int left = cx - 4, top = cy - 6;
+        painter.fillRect(QRect(left, top + 3, 8, 2), ink);  // the plus's bar
+        painter.fillRect(QRect(left + 3, top, 2, 8), ink);  // the plus's stem
+        painter.fillRect(QRect(left, top + 10, 8, 2), ink); // the minus
+    };
+}
+
+// 1/x: the reciprocal, the variable in italic as on the tape.
+Label KeypadReciprocalLabel() {
+    return LineLabel([](const Tint& t) {
+        const QFont upright = Serif(kKeypadWordPixels, false);
+        const QFont italic = Serif(kKeypadWordPixels, true);
+        const QColor ink = t(kNumberOpInk);
+        // The italic x leans a pixel past its measured box; an empty piece
+        // stands in for that overhang so the label centres on its real ink.
+        const Piece overhang = Glyph(1, -1, 0, [](QPainter&, QPointF) {});
+        return std::vector<Piece>{Text("1", upright, ink), Gap(-0.5),
+                                  Text("/", upright, ink), Gap(0.5),
+                                  Text("x", italic, ink),  overhang};
+    });
+}
+
+// All 16 keypad sheets.
+bool DrawKeypadSheets(const QDir& dir) {
+    struct Sheet {
+        QString name;
+        Label label;
+    };
+    std::vector<Sheet> sheets;
+    for (int digit = 0; digit <= 9; ++digit)
+        sheets.push_back(
+            {QString("keypad_%1.png").arg(digit), KeypadDigitLabel(QString::number(digit))});
+    sheets.push_back({"keypad_point.png", KeypadPointLabel()});
+    sheets.push_back({"keypad_bar.png", KeypadBarLabel()});
+    sheets.push_back({"keypad_back.png", KeypadBackLabel()});
+    sheets.push_back({"keypad_ce.png", KeypadClearEntryLabel()});
+    sheets.push_back({"keypad_sign.png", KeypadSignLabel()});
+    sheets.push_back({"keypad_recip.png", KeypadReciprocalLabel()});
+    bool ok = true;
+    for (const Sheet& sheet : sheets)
+        ok = Save(DrawSheet(44, 44, sheet.label), dir, sheet.name) && ok;
+    return ok;
+}
+
+// ---------------------------------------------------------------------------
 // The toolbar: nine 16 x 15 pictures, drawn on a 16 x 15 grid of units that
 // the strip scales to 1 or 2 pixels. Lines sit on half units so they are
 // sharp at both scales.
@@ -1185,6 +1300,7 @@ int main(int argc, char** argv) {
     CheckFonts();
 
     bool ok = DrawOperationsSheets(dir);
+    ok = DrawKeypadSheets(dir) && ok;
     ok = DrawToolbars(dir) && ok;
     ok = DrawIcons(dir) && ok;
     ok = DrawSplash(dir) && ok;
