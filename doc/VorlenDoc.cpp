@@ -206,6 +206,9 @@ void CVorlenDoc::OnRecallMatrix(int slot) {
 }
 
 bool CVorlenDoc::OnCommand(int id) {
+    // Interchange, Multiply Row, Add Mult Row, Pivot and Scalar Mult are not
+    // claimed here: they need operands first, so the frame opens their
+    // dialogs and calls OnInterchange and the others itself.
     switch (id) {
     case ID_TRANSPOSE:
         OnTranspose();

@@ -1,5 +1,6 @@
 // CVorlenDoc: the tape of matrices, the memories A to D, and every command
-// that works on them without asking the user for operands.
+// that works on them. Commands that need operands (rows, a scalar) take
+// them as arguments; the frame asks the user for them.
 //
 // The current matrix is the last one of the tape. A command reads it into
 // workMatrix, checks it, runs the operation there and appends the result;
@@ -11,6 +12,7 @@
 #include "matrix/FractionMatrix.h"
 #include "platform/Document.h"
 
+#include <string>
 #include <vector>
 
 class CVorlenDoc : public CDocument {
@@ -67,6 +69,29 @@ public:
     void OnStoreMatrix(int slot);
     void OnRecallMatrix(int slot);
 
+    // -- Commands whose operands the user gives in a dialog first; the frame
+    //    opens the dialog and passes on what it returned. Rows and columns
+    //    are 1-based. The values a cancelled dialog leaves do nothing: the
+    //    same row twice, the scalar text "1" (Multiply Row, Scalar Mult) or
+    //    "0" (Add Mult Row), row 0 for Pivot. An empty scalar text counts as
+    //    that value too, as the dialogs read it. A row or column the current
+    //    matrix does not have is refused with a message naming the valid
+    //    range. Row operations append with the current matrix's type and
+    //    label the rows they changed ("R3", "2/4R1", "R2-3/2R1"); the scalar
+    //    in a label is the text as typed, the arithmetic uses its value.
+
+    // Rows a and b exchange places.
+    void OnInterchange(int a, int b);
+    // Row r is multiplied by the scalar.
+    void OnMultiplyRow(int r, const std::string& scalarText);
+    // Row `target` gets the scalar times row `source` added to it.
+    void OnAddMultRow(int target, const std::string& scalarText, int source);
+    // Gauss-Jordan pivot on (r, c); a zero element is refused.
+    void OnPivot(int r, int c);
+    // The whole matrix multiplied by the scalar; the result is Normal and
+    // has no labels.
+    void OnScalarMult(const std::string& scalarText);
+
     // Shown when an operation command runs on an empty tape.
     static constexpr const char* kNoMatrixText =
         "There is no matrix to work on.\n\nEnter a new matrix or open a document first.";
@@ -76,6 +101,14 @@ private:
     bool LoadCurrent();
     int CurrentType() const { return m_matrices.back().type; }
     void AppendAndUpdate(FractionMatrix m, int type);
+    // Whether the current matrix (in workMatrix) has row r / column c; if
+    // not, says so with the valid range.
+    bool CheckRow(int r) const;
+    bool CheckColumn(int c) const;
+    // Appends workMatrix with the type of the current matrix and the given
+    // row labels (one per row, kNoLabel for a row left unlabelled), then
+    // redraws.
+    void AppendLabelled(const std::vector<std::string>& labels);
     // Combines the last two matrices, A (second-to-last) and B (last), into
     // operation(A, B) and appends it; shows `tooFew` with fewer than two
     // matrices and `incompatible` when the sizes do not fit.

@@ -1,5 +1,7 @@
 #include "shell/MainFrame.h"
 
+#include "dialogs/OperandCommands.h"
+#include "dialogs/VorlenButton.h"
 #include "doc/VorlenDoc.h"
 #include "matrix/Archive.h"
 #include "platform/FileDialog.h"
@@ -11,7 +13,6 @@
 #include "shell/HelpWindow.h"
 #include "shell/OperationsBar.h"
 #include "shell/SplashWnd.h"
-#include "dialogs/VorlenButton.h"
 #include "view/VorlenView.h"
 
 #include <QAction>
@@ -45,12 +46,10 @@ QString Tooltip(int id) {
 } // namespace
 
 const std::set<int>& CMainFrame::CommandsNotYetAvailable() {
-    // Entry, revision, the dialogs of the row operations and of the scalar,
-    // and printing are not part of the program yet; their menu items and
-    // buttons stay greyed until they are.
+    // Entry, revision and printing are not part of the program yet; their
+    // menu items and buttons stay greyed until they are.
     static const std::set<int> pending{
-        ID_ENTER_MATRIX, ID_REVISE_MATRIX,      ID_NUMPAD,           ID_SCALAR_MULT,
-        ID_INTERCHANGE,  ID_MULTIPLY_ROW,       ID_ADD_MULT_ROW,     ID_PIVOT,
+        ID_ENTER_MATRIX, ID_REVISE_MATRIX,      ID_NUMPAD,
         ID_FILE_PRINT,   ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP,
     };
     return pending;
@@ -154,7 +153,7 @@ CVorlenButton* CMainFrame::ButtonFor(int id) const {
 void CMainFrame::OnCommand(int id) {
     if (!IsCommandEnabled(id))
         return;
-    if (m_pView->OnCommand(id) || m_doc.OnCommand(id)) {
+    if (m_pView->OnCommand(id) || RunOperandCommand(id, m_doc, this) || m_doc.OnCommand(id)) {
         UpdateCommandUI();
         return;
     }

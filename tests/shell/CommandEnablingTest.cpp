@@ -77,6 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Row("AddMatrices", ID_ADD_MATRICES, Both, false, true),
                       Row("SubtractMatrices", ID_SUBTRACT_MATRICES, Both, false, true),
                       Row("Undo", ID_UNDO_OPERATION, Both, false, true),
+                      Row("ScalarMult", ID_SCALAR_MULT, Both, false, true),
+                      Row("Interchange", ID_INTERCHANGE, Both, false, true),
+                      Row("MultiplyRow", ID_MULTIPLY_ROW, Both, false, true),
+                      Row("AddMultRow", ID_ADD_MULT_ROW, Both, false, true),
+                      Row("Pivot", ID_PIVOT, Both, false, true),
                       Row("Store", ID_MEM_STO, BarOnly, false, true)),
     ByName());
 
@@ -96,18 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
                       EnablingCase{"Decimals", ID_DECIMALS, Both, true, true, false, true}),
     ByName());
 
-// Entry, revision, the keypad, the scalar and row dialogs and printing are
-// not built yet: greyed whatever the tape holds.
+// Entry, revision, the keypad window and printing are not built yet:
+// greyed whatever the tape holds.
 INSTANTIATE_TEST_SUITE_P(NotYetAvailable, Enabling,
                          ::testing::Values(Row("EnterMatrix", ID_ENTER_MATRIX, Both, false, false),
                                            Row("ReviseMatrix", ID_REVISE_MATRIX, Both, false,
                                                false),
                                            Row("NumPad", ID_NUMPAD, BarOnly, false, false),
-                                           Row("ScalarMult", ID_SCALAR_MULT, Both, false, false),
-                                           Row("Interchange", ID_INTERCHANGE, Both, false, false),
-                                           Row("MultiplyRow", ID_MULTIPLY_ROW, Both, false, false),
-                                           Row("AddMultRow", ID_ADD_MULT_ROW, Both, false, false),
-                                           Row("Pivot", ID_PIVOT, Both, false, false),
                                            Row("Print", ID_FILE_PRINT, MenuOnly, false, false)),
                          ByName());
 

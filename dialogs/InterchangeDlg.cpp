@@ -1,0 +1,40 @@
+#include "dialogs/InterchangeDlg.h"
+
+#include "platform/DataExchange.h"
+#include "platform/UpDown.h"
+
+#include <QLineEdit>
+
+CInterchangeDlg::CInterchangeDlg(QWidget* parent) : CDialog(parent) {
+    setWindowTitle("Interchange Rows");
+    SetTemplateSize(106, 42);
+    AddLabel("Row", 5, 10);
+    AddEdit(1003, 25, 5, 20, 15);
+    AddLabel("Row", 5, 30);
+    AddEdit(1004, 25, 25, 20, 15);
+    AddButton(IDC_CANCEL, "Cancel", 60, 5, 43, 14);
+    AddButton(IDC_OK, "OK", 60, 25, 43, 14, true);
+}
+
+void CInterchangeDlg::OnInitDialog() {
+    // The fields show the arrows' positions, 1 and 2; the members are not
+    // written into them.
+    m_pSpin1 = new CUpDown(static_cast<QLineEdit*>(GetDlgItem(1003)));
+    m_pSpin1->SetPos(1);
+    m_pSpin2 = new CUpDown(static_cast<QLineEdit*>(GetDlgItem(1004)));
+    m_pSpin2->SetPos(2);
+    m_pSpin1->SetRange(1, m_nRows);
+    m_pSpin2->SetRange(1, m_nRows);
+}
+
+bool CInterchangeDlg::DoDataExchange(bool save) {
+    auto* first = static_cast<QLineEdit*>(GetDlgItem(1003));
+    auto* second = static_cast<QLineEdit*>(GetDlgItem(1004));
+    return DDX_Int(save, first, m_nRow1) && DDV_MinMaxInt(save, first, m_nRow1, 1, m_nRows) &&
+           DDX_Int(save, second, m_nRow2) && DDV_MinMaxInt(save, second, m_nRow2, 1, m_nRows);
+}
+
+void CInterchangeDlg::OnCancel() {
+    m_nRow1 = m_nRow2 = 1;
+    CDialog::OnCancel();
+}
