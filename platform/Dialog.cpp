@@ -116,6 +116,12 @@ void CDialog::accept() {
     OnOK();
 }
 
+void CDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (auto* first = findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
+        first->setFocus(Qt::TabFocusReason);
+}
+
 int CDialog::DoModal() {
     m_nResult = IDCANCEL;
     if (!m_bInitialised) {

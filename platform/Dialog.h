@@ -62,6 +62,9 @@ protected:
     // accept is an OnOK.
     void reject() override;
     void accept() override;
+    // The first field takes the focus with its text selected, so typing
+    // replaces what it shows.
+    void showEvent(QShowEvent* event) override;
     // Closes with IDOK or IDCANCEL.
     void EndDialog(int result);
 

@@ -294,3 +294,20 @@ TEST(RowDialogs, TheKeypadIsAGridOfSixteenPictures) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(RowDialogs, TheFirstFieldOpensSelectedSoTypingReplacesIt) {
+    CPivotDlg dlg;
+    dlg.m_nRows = dlg.m_nCols = 3;
+    dlg.OnInitDialog();
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    QLineEdit* row = Field(dlg, 1029);
+    EXPECT_EQ(row->selectedText(), "1");
+    QTest::keyClicks(row, "2");
+    EXPECT_EQ(row->text(), "2");
+    dlg.OnCancel();
+}
+
+} // namespace
