@@ -19,19 +19,13 @@ CInterchangeDlg::CInterchangeDlg(QWidget* parent) : CDialog(parent) {
 void CInterchangeDlg::OnInitDialog() {
     // The fields show the arrows' positions, 1 and 2; the members are not
     // written into them.
-    m_pSpin1 = new CUpDown(static_cast<QLineEdit*>(GetDlgItem(1003)));
-    m_pSpin1->SetPos(1);
-    m_pSpin2 = new CUpDown(static_cast<QLineEdit*>(GetDlgItem(1004)));
-    m_pSpin2->SetPos(2);
-    m_pSpin1->SetRange(1, m_nRows);
-    m_pSpin2->SetRange(1, m_nRows);
+    m_pSpin1 = AddUpDown(1003, 1, m_nRows);
+    m_pSpin2 = AddUpDown(1004, 2, m_nRows);
 }
 
 bool CInterchangeDlg::DoDataExchange(bool save) {
-    auto* first = static_cast<QLineEdit*>(GetDlgItem(1003));
-    auto* second = static_cast<QLineEdit*>(GetDlgItem(1004));
-    return DDX_Int(save, first, m_nRow1) && DDV_MinMaxInt(save, first, m_nRow1, 1, m_nRows) &&
-           DDX_Int(save, second, m_nRow2) && DDV_MinMaxInt(save, second, m_nRow2, 1, m_nRows);
+    return DDX_IntInRange(save, GetEdit(1003), m_nRow1, 1, m_nRows) &&
+           DDX_IntInRange(save, GetEdit(1004), m_nRow2, 1, m_nRows);
 }
 
 void CInterchangeDlg::OnCancel() {

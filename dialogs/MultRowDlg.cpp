@@ -16,13 +16,10 @@ CMultRowDlg::CMultRowDlg(QWidget* parent) : CKeypadDialog("Scalar:            Ro
 }
 
 void CMultRowDlg::OnInitDialog() {
-    m_pSpin = new CUpDown(static_cast<QLineEdit*>(GetDlgItem(1009)));
-    m_pSpin->SetPos(1);
-    m_pSpin->SetRange(1, m_nRows);
+    m_pSpin = AddUpDown(1009, 1, m_nRows);
     CDialog::OnInitDialog(); // writes m_nRow into its field
 }
 
 bool CMultRowDlg::DoDataExchange(bool save) {
-    auto* row = static_cast<QLineEdit*>(GetDlgItem(1009));
-    return DDX_UInt(save, row, m_nRow) && DDV_MinMaxInt(save, row, m_nRow, 1, m_nRows);
+    return DDX_UIntInRange(save, GetEdit(1009), m_nRow, 1, m_nRows);
 }

@@ -17,19 +17,13 @@ CPivotDlg::CPivotDlg(QWidget* parent) : CDialog(parent) {
 }
 
 void CPivotDlg::OnInitDialog() {
-    m_pRowSpin = new CUpDown(static_cast<QLineEdit*>(GetDlgItem(1029)));
-    m_pRowSpin->SetPos(1);
-    m_pRowSpin->SetRange(1, m_nRows);
-    m_pColSpin = new CUpDown(static_cast<QLineEdit*>(GetDlgItem(1030)));
-    m_pColSpin->SetPos(1);
-    m_pColSpin->SetRange(1, m_nCols);
+    m_pRowSpin = AddUpDown(1029, 1, m_nRows);
+    m_pColSpin = AddUpDown(1030, 1, m_nCols);
 }
 
 bool CPivotDlg::DoDataExchange(bool save) {
-    auto* row = static_cast<QLineEdit*>(GetDlgItem(1029));
-    auto* col = static_cast<QLineEdit*>(GetDlgItem(1030));
-    return DDX_Int(save, row, m_nRow) && DDV_MinMaxInt(save, row, m_nRow, 1, m_nRows) &&
-           DDX_Int(save, col, m_nCol) && DDV_MinMaxInt(save, col, m_nCol, 1, m_nCols);
+    return DDX_IntInRange(save, GetEdit(1029), m_nRow, 1, m_nRows) &&
+           DDX_IntInRange(save, GetEdit(1030), m_nCol, 1, m_nCols);
 }
 
 void CPivotDlg::OnCancel() {

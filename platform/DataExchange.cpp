@@ -73,3 +73,11 @@ bool DDV_MinMaxInt(bool save, QLineEdit* edit, long long value, long long min, l
     return Refuse(edit, "Please enter an integer between " + std::to_string(min) + " and " +
                             std::to_string(max) + ".");
 }
+
+bool DDX_IntInRange(bool save, QLineEdit* edit, int& value, int min, int max) {
+    return DDX_Int(save, edit, value) && DDV_MinMaxInt(save, edit, value, min, max);
+}
+
+bool DDX_UIntInRange(bool save, QLineEdit* edit, unsigned& value, int min, int max) {
+    return DDX_UInt(save, edit, value) && DDV_MinMaxInt(save, edit, value, min, max);
+}

@@ -17,6 +17,10 @@ bool DDX_UInt(bool save, QLineEdit* edit, unsigned& value);
 // and %2." with the two bounds.
 bool DDV_MinMaxInt(bool save, QLineEdit* edit, long long value, long long min, long long max);
 
+// The exchange and the range check together, for a number of min .. max.
+bool DDX_IntInRange(bool save, QLineEdit* edit, int& value, int min, int max);
+bool DDX_UIntInRange(bool save, QLineEdit* edit, unsigned& value, int min, int max);
+
 // The whole number a field's text reads as, the way the exchange reads it:
 // surrounding spaces allowed, an optional sign, digits, within int. False
 // for anything else.

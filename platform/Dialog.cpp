@@ -1,5 +1,7 @@
 #include "platform/Dialog.h"
 
+#include "platform/UpDown.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,6 +79,17 @@ void CDialog::AddLabel(const QString& text, int x, int y) {
 
 QWidget* CDialog::GetDlgItem(int id) const {
     return findChild<QWidget*>(QString::number(id));
+}
+
+QLineEdit* CDialog::GetEdit(int id) const {
+    return qobject_cast<QLineEdit*>(GetDlgItem(id));
+}
+
+CUpDown* CDialog::AddUpDown(int editId, int pos, int upper) {
+    auto* spin = new CUpDown(GetEdit(editId));
+    spin->SetPos(pos);
+    spin->SetRange(1, upper);
+    return spin;
 }
 
 void CDialog::OnInitDialog() {

@@ -16,6 +16,7 @@
 #include <QRect>
 #include <functional>
 
+class CUpDown;
 class QLineEdit;
 class QPushButton;
 
@@ -52,6 +53,9 @@ public:
     void AddLabel(const QString& text, int x, int y);
     // The control with this number (its object name is the number).
     QWidget* GetDlgItem(int id) const;
+    QLineEdit* GetEdit(int id) const;
+    // Arrows on number field `editId`, at `pos`, stepping through 1 to `upper`.
+    CUpDown* AddUpDown(int editId, int pos, int upper);
 
     // The font every dialog uses.
     static QFont DialogFont();
