@@ -230,6 +230,9 @@ bool CVorlenView::OnCommand(int id) {
     case ID_UNDO_OPERATION:
         OnUndoOperation();
         return true;
+    case ID_NUMPAD:
+        OnNumPad();
+        return true;
     case ID_EDIT_COPY:
         OnEditCopy();
         return true;

@@ -6,6 +6,7 @@
 // handlers in ViewEditing, ViewMouse, ViewKeys and ViewClipboard).
 #pragma once
 
+#include "dialogs/EnterElemDlg.h"
 #include "platform/ScrollView.h"
 #include "view/EditState.h"
 
@@ -16,7 +17,7 @@ class CVorlenDoc;
 
 class Elem;
 
-class CVorlenView : public CScrollView, public CEditState {
+class CVorlenView : public CScrollView, public CEditState, public CKeypadTarget {
     Q_OBJECT
 public:
     explicit CVorlenView(CVorlenDoc& doc, QWidget* parent = nullptr);
@@ -39,6 +40,11 @@ public:
     // Commands.
     void OnDecimals();
     void OnUndoOperation();
+    // NumPad: edits element m_nElem of the current matrix with the keypad
+    // window (nothing on an empty tape or while a matrix is entered).
+    void OnNumPad();
+    // The keypad window's "Done": stores the element and ends editing.
+    void OnKeypadDone() override;
     // Runs the view command with this number; false when it is not one.
     bool OnCommand(int id);
 
@@ -54,12 +60,12 @@ public:
     // edit; the document is marked modified when the value changed.
     void CommitEdit();
     // The keypad's CE: the element becomes 0.
-    void ClearEntry();
+    void ClearEntry() override;
     // The keypad's 1/x: the element becomes its reciprocal (0 stays 0).
-    void Reciprocal();
+    void Reciprocal() override;
     // A typed character and a key going down, as the keyboard and the
     // keypad deliver them (codes of EditKeys.h).
-    void OnChar(unsigned ch);
+    void OnChar(unsigned ch) override;
     void OnKeyDown(int vk, bool shiftHeld);
     // The mouse, at window (client) points.
     void OnLButtonDown(CPoint point);
@@ -96,7 +102,7 @@ public:
     int m_cyCaret = 0, m_cxCaret = 0;
     std::string m_strHit;
     int m_xCentre = 0;
-    QWidget* m_pEnterElemDlg = nullptr; // the keypad window, once it exists
+    CEnterElemDlg* m_pEnterElemDlg = nullptr; // the keypad window, once it exists
     bool m_bByColumns = false;
     bool m_bTooWide = false;
 

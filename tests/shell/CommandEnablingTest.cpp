@@ -3,8 +3,8 @@
 // Also: the commands that the menu and the bar send, and what they do.
 #include "ShellTestSupport.h"
 
-#include "res/CommandIds.h"
 #include "dialogs/VorlenButton.h"
+#include "res/CommandIds.h"
 
 #include <QAction>
 
@@ -97,17 +97,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Row("StoreD", ID_STORE_D, MenuOnly, true, true),
                       Row("RecallA", ID_RECALL_A, MenuOnly, true, true),
                       Row("RecallD", ID_RECALL_D, MenuOnly, true, true),
+                      Row("NumPad", ID_NUMPAD, BarOnly, true, true),
                       // Works throughout; only its picture follows its flag.
                       EnablingCase{"Decimals", ID_DECIMALS, Both, true, true, false, true}),
     ByName());
 
-// Entry, revision, the keypad window and printing are not built yet:
+// Entry, revision and printing are not built yet:
 // greyed whatever the tape holds.
 INSTANTIATE_TEST_SUITE_P(NotYetAvailable, Enabling,
                          ::testing::Values(Row("EnterMatrix", ID_ENTER_MATRIX, Both, false, false),
                                            Row("ReviseMatrix", ID_REVISE_MATRIX, Both, false,
                                                false),
-                                           Row("NumPad", ID_NUMPAD, BarOnly, false, false),
                                            Row("Print", ID_FILE_PRINT, MenuOnly, false, false)),
                          ByName());
 

@@ -1,0 +1,52 @@
+#include "dialogs/EnterElemDlg.h"
+
+#include "dialogs/Keypad.h"
+
+#include <QMouseEvent>
+
+CEnterElemDlg::CEnterElemDlg(CKeypadTarget& target, QWidget* parent)
+    : CDialog(parent), m_target(target) {
+    setWindowTitle("Enter Elements");
+    setModal(false);
+    setWindowFlag(Qt::Tool);
+    setMouseTracking(true);
+    SetTemplateSize(92, 90);
+    CreateKeypad(*this, {{14, 29, 44, 59}, {9, 25, 39, 55}}, [this](int id) { OnKey(id); });
+    AddButton(IDC_CANCEL, "Done", 3, 76, 43, 14);
+    AddButton(IDC_OK, "Next", 47, 76, 43, 14, true);
+}
+
+void CEnterElemDlg::OnKey(int id) {
+    switch (id) {
+    case IDC_KEY_CE:
+        m_target.ClearEntry();
+        break;
+    case IDC_KEY_RECIP:
+        m_target.Reciprocal();
+        break;
+    case IDC_KEY_SIGN:
+        m_target.OnChar('-');
+        break;
+    default:
+        m_target.OnChar(static_cast<unsigned char>(KeypadChar(id)));
+        break;
+    }
+}
+
+void CEnterElemDlg::OnOK() {
+    m_target.OnChar(13);
+}
+
+void CEnterElemDlg::OnCancel() {
+    m_target.OnKeypadDone();
+    EndDialog(IDCANCEL);
+}
+
+void CEnterElemDlg::CentreOn(const QRect& area) {
+    move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+}
+
+void CEnterElemDlg::mouseMoveEvent(QMouseEvent* event) {
+    setFocus(Qt::MouseFocusReason);
+    CDialog::mouseMoveEvent(event);
+}
