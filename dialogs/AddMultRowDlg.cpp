@@ -1,9 +1,6 @@
 #include "dialogs/AddMultRowDlg.h"
 
 #include "platform/DataExchange.h"
-#include "platform/UpDown.h"
-
-#include <QLineEdit>
 
 CAddMultRowDlg::CAddMultRowDlg(QWidget* parent)
     : CKeypadDialog(" Row:     Scalar:         Row:", "0", parent) {

@@ -1,9 +1,6 @@
 #include "dialogs/InterchangeDlg.h"
 
 #include "platform/DataExchange.h"
-#include "platform/UpDown.h"
-
-#include <QLineEdit>
 
 CInterchangeDlg::CInterchangeDlg(QWidget* parent) : CDialog(parent) {
     setWindowTitle("Interchange Rows");

@@ -1,9 +1,6 @@
 #include "dialogs/MultRowDlg.h"
 
 #include "platform/DataExchange.h"
-#include "platform/UpDown.h"
-
-#include <QLineEdit>
 
 CMultRowDlg::CMultRowDlg(QWidget* parent) : CKeypadDialog("Scalar:            Row:", "1", parent) {
     SetTemplateSize(89, 101);

@@ -1,9 +1,6 @@
 #include "dialogs/PivotDlg.h"
 
 #include "platform/DataExchange.h"
-#include "platform/UpDown.h"
-
-#include <QLineEdit>
 
 CPivotDlg::CPivotDlg(QWidget* parent) : CDialog(parent) {
     setWindowTitle("Pivot");
