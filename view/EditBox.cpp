@@ -84,9 +84,10 @@ void DrawEditFrame(CDC& dc, const CRect& rect) {
 
 CPoint DrawEditBox(CDC& dc, CEditState& s, const std::string& text, int x, int y, bool highlightAll,
                    CPoint scroll) {
-    const EditLines lines = SplitEditText(text);
-    const std::string& top = lines.top;
-    const std::string& bottom = lines.bottom;
+    // Placing the caret splits the text into the box's two lines.
+    const CPoint caret = PlaceEditCaret(s, text, x, y, scroll);
+    const std::string& top = s.m_strTop;
+    const std::string& bottom = s.m_strBottom;
     const int m = std::max(Len(top), Len(bottom));
     const int g = std::max(4 * m + 8, 18);
     const CRect box{x - g, y - 16, x + g, y + 16};
@@ -102,7 +103,7 @@ CPoint DrawEditBox(CDC& dc, CEditState& s, const std::string& text, int x, int y
         previousPen = dc.SelectPen(CPen{CPen::Solid, 1, kWhite});
     }
 
-    if (lines.OneLine()) {
+    if (bottom == "0") {
         dc.DrawText(top, box, kCentredLine);
     } else if (!top.empty() && top[0] == '-') {
         const int w = std::max(m - 1, Len(bottom));
@@ -118,7 +119,6 @@ CPoint DrawEditBox(CDC& dc, CEditState& s, const std::string& text, int x, int y
         dc.LineTo(x + 4 * m, y - 1);
     }
 
-    const CPoint caret = PlaceEditCaret(s, text, x, y, scroll);
     if (s.m_bSelection) {
         Highlight(dc, before);
         DrawSelection(dc, s, x, y);

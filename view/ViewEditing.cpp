@@ -134,13 +134,8 @@ QRect CVorlenView::EditedHitRect() {
 
 void CVorlenView::ClearEntry() {
     if (m_bEditing) {
-        if (Elem* e = EditedElem()) {
-            m_strEdit = "0";
-            const Elem zero{Fraction()};
-            if (e->numText != zero.numText || e->denText != zero.denText)
-                m_doc.SetModifiedFlag(true);
-            *e = zero;
-        }
+        m_strEdit = "0";
+        CommitEdit();
     }
     viewport()->update();
 }

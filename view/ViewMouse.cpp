@@ -67,7 +67,6 @@ void CVorlenView::OnLButtonDblClk() {
 void CVorlenView::OnRButtonDown() {
     if (!m_bEditing)
         return;
-    HideCaret();
     CommitEdit();
     EndEditing();
 }

@@ -171,7 +171,7 @@ void CVorlenView::OnDraw(CDC& dc) {
     if (m_bEditing) {
         if (const Elem* e = EditedElem()) {
             const QPoint scroll = GetDeviceScrollPosition();
-            m_ptCaretClient = DrawEditBox(dc, *this, std::string(m_strEdit), e->x, e->y, false,
+            m_ptCaretClient = DrawEditBox(dc, *this, m_strEdit, e->x, e->y, false,
                                           CPoint{scroll.x(), scroll.y()});
             SetCaretPos(QPoint(m_ptCaretClient.x, m_ptCaretClient.y));
             ShowCaret();
