@@ -42,10 +42,6 @@ void CEnterElemDlg::OnCancel() {
     EndDialog(IDCANCEL);
 }
 
-void CEnterElemDlg::CentreOn(const QRect& area) {
-    move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
-}
-
 void CEnterElemDlg::mouseMoveEvent(QMouseEvent* event) {
     setFocus(Qt::MouseFocusReason);
     CDialog::mouseMoveEvent(event);

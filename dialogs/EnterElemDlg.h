@@ -29,9 +29,6 @@ public:
     void OnOK() override;     // "Next"
     void OnCancel() override; // "Done"
 
-    // Places the window centred on `area` (global coordinates).
-    void CentreOn(const QRect& area);
-
 protected:
     // The pointer over the window's own surface gives it the keyboard
     // focus, so that Enter and Escape reach it.

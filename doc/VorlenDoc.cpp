@@ -3,6 +3,7 @@
 #include "platform/MessageBox.h"
 #include "res/CommandIds.h"
 
+#include <algorithm>
 #include <utility>
 
 bool CVorlenDoc::LoadWorkMatrix(int k) {
@@ -21,6 +22,11 @@ void CVorlenDoc::ClearAll() {
     m_matrices.clear();
     for (int slot = 1; slot < kMemorySlots; ++slot)
         m_memories[slot].reset();
+}
+
+bool CVorlenDoc::MemoriesInUse() const {
+    return std::any_of(m_memories.begin() + 1, m_memories.end(),
+                       [](const auto& slot) { return slot.has_value(); });
 }
 
 bool CVorlenDoc::OnNewDocument() {

@@ -40,6 +40,9 @@ public:
     void AppendMatrix(FractionMatrix m, int type, int labels);
     // Empties the tape and memories A to D; the revision backup stays.
     void ClearAll();
+    // True when one of the memories A to D holds a matrix (which is saved
+    // with the document, so the document still has something to save).
+    bool MemoriesInUse() const;
     // The memory keys A to D (slot 1 to 4): store or recall, as the pending
     // memory mode says.
     void StoreOrRecall(int slot);

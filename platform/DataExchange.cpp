@@ -74,10 +74,19 @@ bool DDV_MinMaxInt(bool save, QLineEdit* edit, long long value, long long min, l
                             std::to_string(max) + ".");
 }
 
+// A refused number leaves the member at its last accepted value.
 bool DDX_IntInRange(bool save, QLineEdit* edit, int& value, int min, int max) {
-    return DDX_Int(save, edit, value) && DDV_MinMaxInt(save, edit, value, min, max);
+    int read = value;
+    if (!DDX_Int(save, edit, read) || !DDV_MinMaxInt(save, edit, read, min, max))
+        return false;
+    value = read;
+    return true;
 }
 
 bool DDX_UIntInRange(bool save, QLineEdit* edit, unsigned& value, int min, int max) {
-    return DDX_UInt(save, edit, value) && DDV_MinMaxInt(save, edit, value, min, max);
+    unsigned read = value;
+    if (!DDX_UInt(save, edit, read) || !DDV_MinMaxInt(save, edit, read, min, max))
+        return false;
+    value = read;
+    return true;
 }

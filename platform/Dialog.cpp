@@ -2,10 +2,18 @@
 
 #include "platform/UpDown.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QFontMetrics>
+#include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -28,6 +36,10 @@ ModalHandler SetModalHandler(ModalHandler handler) {
 }
 
 CDialog::CDialog(QWidget* parent) : QDialog(parent) {
+    // A title and a close box, no minimise or maximise buttons: the caption
+    // keeps the room of the dialog's small width.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setFont(DialogFont());
     setModal(true);
 }
@@ -77,6 +89,79 @@ void CDialog::AddLabel(const QString& text, int x, int y) {
     label->adjustSize();
 }
 
+QRadioButton* CDialog::AddRadio(int id, const QString& text, int x, int y, bool firstOfGroup) {
+    if (firstOfGroup || !m_pGroup) {
+        m_pGroup = new QButtonGroup(this);
+        m_pGroup->setObjectName(QString::number(id));
+    }
+    auto* radio = new QRadioButton(text, this);
+    radio->setObjectName(QString::number(id));
+    radio->move(DialogRect(x, y, 0, 0).topLeft());
+    radio->adjustSize();
+    m_pGroup->addButton(radio, static_cast<int>(m_pGroup->buttons().size()));
+    return radio;
+}
+
+QCheckBox* CDialog::AddCheck(int id, const QString& text, int x, int y) {
+    auto* check = new QCheckBox(text, this);
+    check->setObjectName(QString::number(id));
+    check->move(DialogRect(x, y, 0, 0).topLeft());
+    check->adjustSize();
+    return check;
+}
+
+void CDialog::AddGroupBox(const QString& text, int x, int y, int w, int h) {
+    auto* box = new QGroupBox(text, this);
+    box->setGeometry(DialogRect(x, y, w, h));
+    box->lower();
+}
+
+bool CDialog::DDX_Radio(bool save, int firstId, int& value) {
+    auto* group = findChild<QButtonGroup*>(QString::number(firstId));
+    if (!group)
+        return true;
+    if (save) {
+        value = group->checkedId();
+    } else if (QAbstractButton* button = group->button(value)) {
+        button->setChecked(true);
+    } else if (QAbstractButton* checked = group->checkedButton()) {
+        // No button has that value: none is checked.
+        group->setExclusive(false);
+        checked->setChecked(false);
+        group->setExclusive(true);
+    }
+    return true;
+}
+
+bool CDialog::DDX_Check(bool save, int id, bool& value) {
+    auto* check = qobject_cast<QCheckBox*>(GetDlgItem(id));
+    if (!check)
+        return true;
+    if (save)
+        value = check->isChecked();
+    else
+        check->setChecked(value);
+    return true;
+}
+
+void CDialog::CentreOn(const QRect& area) {
+    const QSize frame = frameGeometry().size();
+    QPoint topLeft = area.center() - QPoint(frame.width() / 2, frame.height() / 2);
+    // Never off-screen: a dialog larger than the screen keeps its top left
+    // corner (and its title bar) visible.
+    const QScreen* screen = QGuiApplication::screenAt(area.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect avail = screen->availableGeometry();
+        topLeft.setX(
+            std::max(avail.left(), std::min(topLeft.x(), avail.right() + 1 - frame.width())));
+        topLeft.setY(
+            std::max(avail.top(), std::min(topLeft.y(), avail.bottom() + 1 - frame.height())));
+    }
+    move(topLeft);
+}
+
 QWidget* CDialog::GetDlgItem(int id) const {
     return findChild<QWidget*>(QString::number(id));
 }
@@ -101,7 +186,12 @@ bool CDialog::DoDataExchange(bool) {
 }
 
 bool CDialog::UpdateData(bool saveAndValidate) {
-    return DoDataExchange(saveAndValidate);
+    if (saveAndValidate)
+        return DoDataExchange(true);
+    const bool wasWriting = std::exchange(m_bWriting, true);
+    const bool ok = DoDataExchange(false);
+    m_bWriting = wasWriting;
+    return ok;
 }
 
 void CDialog::OnOK() {
@@ -135,12 +225,21 @@ void CDialog::showEvent(QShowEvent* event) {
         first->setFocus(Qt::TabFocusReason);
 }
 
-int CDialog::DoModal() {
-    m_nResult = IDCANCEL;
+void CDialog::InitialiseOnce() {
     if (!m_bInitialised) {
         m_bInitialised = true;
         OnInitDialog();
     }
+}
+
+void CDialog::Create() {
+    setModal(false);
+    InitialiseOnce();
+}
+
+int CDialog::DoModal() {
+    m_nResult = IDCANCEL;
+    InitialiseOnce();
     if (Handler())
         return Handler()(*this);
     exec();

@@ -17,8 +17,11 @@
 #include <functional>
 
 class CUpDown;
+class QButtonGroup;
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 class CDialog : public QDialog {
     Q_OBJECT
@@ -28,6 +31,9 @@ public:
     // Initialises the dialog, then shows it modally (or hands it to the
     // installed handler); IDOK or IDCANCEL.
     int DoModal();
+    // A modeless dialog: initialised the first time; the caller then shows
+    // and hides it, and it keeps its members between uses.
+    void Create();
 
     // Fills the controls from the members (false) or the members from the
     // controls with validation (true). False when a field was refused: its
@@ -51,6 +57,12 @@ public:
     QPushButton* AddButton(int id, const QString& text, int x, int y, int w, int h,
                            bool isDefault = false);
     void AddLabel(const QString& text, int x, int y);
+    // A radio button; a first of its group starts a new group, whose value
+    // counts its buttons in the order they were added.
+    QRadioButton* AddRadio(int id, const QString& text, int x, int y, bool firstOfGroup = false);
+    QCheckBox* AddCheck(int id, const QString& text, int x, int y);
+    // A frame around a group of controls, drawn behind them.
+    void AddGroupBox(const QString& text, int x, int y, int w, int h);
     // The control with this number (its object name is the number).
     QWidget* GetDlgItem(int id) const;
     QLineEdit* GetEdit(int id) const;
@@ -60,8 +72,20 @@ public:
     // The font every dialog uses.
     static QFont DialogFont();
 
+    // Moves the dialog, without resizing it, so that it is centred on `area`
+    // (global coordinates), kept inside the screen's available area.
+    void CentreOn(const QRect& area);
+
+    // True while UpdateData(false) writes the fields: a change of a field's
+    // text then comes from the dialog itself, not from the user.
+    bool IsWritingFields() const { return m_bWriting; }
+
 protected:
     virtual bool DoDataExchange(bool saveAndValidate);
+    // The radio group starting at `firstId`: the index of its checked button
+    // (-1 when none is), or checks the button of that index.
+    bool DDX_Radio(bool save, int firstId, int& value);
+    bool DDX_Check(bool save, int id, bool& value);
     // Closing by the window system or Escape is a Cancel; the OK button's
     // accept is an OnOK.
     void reject() override;
@@ -73,8 +97,12 @@ protected:
     void EndDialog(int result);
 
 private:
+    void InitialiseOnce();
+
     int m_nResult = IDCANCEL;
     bool m_bInitialised = false;
+    bool m_bWriting = false;
+    QButtonGroup* m_pGroup = nullptr; // the radio group being added to
 };
 
 // Works a dialog in place of showing it; returns IDOK or IDCANCEL.

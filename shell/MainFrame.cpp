@@ -46,11 +46,12 @@ QString Tooltip(int id) {
 } // namespace
 
 const std::set<int>& CMainFrame::CommandsNotYetAvailable() {
-    // Entry, revision and printing are not part of the program yet; their
-    // menu items and buttons stay greyed until they are.
+    // Printing is not part of the program yet; its menu items stay greyed
+    // until it is.
     static const std::set<int> pending{
-        ID_ENTER_MATRIX,       ID_REVISE_MATRIX,    ID_FILE_PRINT,
-        ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP,
+        ID_FILE_PRINT,
+        ID_FILE_PRINT_PREVIEW,
+        ID_FILE_PRINT_SETUP,
     };
     return pending;
 }
@@ -153,6 +154,12 @@ CVorlenButton* CMainFrame::ButtonFor(int id) const {
 void CMainFrame::OnCommand(int id) {
     if (!IsCommandEnabled(id))
         return;
+    // The ENTER button does not stay lit behind the dialog it opens.
+    if (id == ID_ENTER_MATRIX)
+        if (CVorlenButton* enter = ButtonFor(ID_ENTER_MATRIX)) {
+            enter->m_bHover = false;
+            enter->update();
+        }
     if (m_pView->OnCommand(id) || RunOperandCommand(id, m_doc, this) || m_doc.OnCommand(id)) {
         UpdateCommandUI();
         return;

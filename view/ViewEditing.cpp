@@ -156,31 +156,6 @@ void CVorlenView::Reciprocal() {
     viewport()->update();
 }
 
-void CVorlenView::OnNumPad() {
-    const int n = static_cast<int>(m_doc.m_matrices.size());
-    if (m_bEntering || n == 0)
-        return;
-    if (!m_pEnterElemDlg)
-        m_pEnterElemDlg = new CEnterElemDlg(*this, this);
-    SetOperationsEnabled(false);
-    m_bEditing = true;
-    m_nMatrix = n - 1;
-    const ElemMatrix& m = m_doc.m_matrices.back();
-    m_nRows = m.rows;
-    m_nCols = m.cols;
-    // An element last edited in a larger matrix is not in this one.
-    if (m_nElem < 0 || m_nElem >= m.rows * m.cols)
-        m_nElem = 0;
-    PlaceCaretNow(); // where the element stands now
-    MoveToElement(m_nElem);
-    PlaceCaretNow();
-    m_nSelAnchor = m_nSelEnd = m_nCaret;
-    viewport()->update();
-    m_pEnterElemDlg->show();
-    m_pEnterElemDlg->CentreOn(QRect(mapToGlobal(QPoint(0, 0)), size()));
-    EditingChanged();
-}
-
 void CVorlenView::OnKeypadDone() {
     OnChar(13);
     if (m_bEditing)

@@ -1,5 +1,7 @@
 #include "view/VorlenView.h"
 
+#include "dialogs/NewMatrixDlg.h"
+#include "dialogs/ReviseDlg.h"
 #include "doc/VorlenDoc.h"
 #include "platform/MessageBox.h"
 #include "platform/NullDC.h"
@@ -11,6 +13,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
+#include <initializer_list>
 
 using namespace drawing;
 
@@ -54,6 +57,11 @@ void CVorlenView::SetOperationsEnabled(bool enabled) {
 
 void CVorlenView::OnInitialUpdate() {
     OnUpdate();
+    // The dialogs of the previous document have nothing left to work on.
+    for (QWidget* dialog :
+         std::initializer_list<QWidget*>{m_pNewMatrixDlg, m_pReviseDlg, m_pEnterElemDlg})
+        if (dialog)
+            dialog->hide();
     m_bEditing = m_bEntering = m_bRevising = false;
     m_bReady = true;
     SetOperationsEnabled(false);
@@ -177,6 +185,7 @@ void CVorlenView::OnDraw(CDC& dc) {
             ShowCaret();
         }
     }
+    DrawReviseBand(dc);
     dc.SelectFont(previousFont);
 }
 
@@ -203,12 +212,7 @@ void CVorlenView::OnUndoOperation() {
         tape.pop_back();
     if (wasOnly) {
         SetOperationsEnabled(false);
-        // Memories are saved with the document too: while one holds a
-        // matrix, the document still has something to save.
-        const bool memoriesEmpty =
-            std::none_of(m_doc.m_memories.begin() + 1, m_doc.m_memories.end(),
-                         [](const auto& slot) { return slot.has_value(); });
-        if (memoriesEmpty)
+        if (!m_doc.MemoriesInUse())
             m_doc.SetModifiedFlag(false);
     }
     m_doc.m_bRecalled = false;
@@ -232,6 +236,12 @@ bool CVorlenView::OnCommand(int id) {
         return true;
     case ID_NUMPAD:
         OnNumPad();
+        return true;
+    case ID_ENTER_MATRIX:
+        OnEnterMatrix();
+        return true;
+    case ID_REVISE_MATRIX:
+        OnReviseMatrix();
         return true;
     case ID_EDIT_COPY:
         OnEditCopy();

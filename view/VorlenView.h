@@ -7,6 +7,7 @@
 #pragma once
 
 #include "dialogs/EnterElemDlg.h"
+#include "dialogs/ShapeTarget.h"
 #include "platform/ScrollView.h"
 #include "view/EditState.h"
 
@@ -15,9 +16,14 @@
 
 class CVorlenDoc;
 
+class CNewMatrixDlg;
+class CReviseDlg;
 class Elem;
 
-class CVorlenView : public CScrollView, public CEditState, public CKeypadTarget {
+class CVorlenView : public CScrollView,
+                    public CEditState,
+                    public CKeypadTarget,
+                    public CShapeTarget {
     Q_OBJECT
 public:
     explicit CVorlenView(CVorlenDoc& doc, QWidget* parent = nullptr);
@@ -41,8 +47,25 @@ public:
     void OnDecimals();
     void OnUndoOperation();
     // NumPad: edits element m_nElem of the current matrix with the keypad
-    // window (nothing on an empty tape or while a matrix is entered).
-    void OnNumPad();
+    // window (nothing on an empty tape; while a matrix is entered it ticks
+    // "Use Numpad" instead).
+    void OnNumPad() override;
+
+    // -- Entry and revision (ViewEntry.cpp)
+    // Enter Matrix: opens "Enter a New Matrix" with a zero preview of its
+    // size at the bottom of the tape.
+    void OnEnterMatrix();
+    // Revise Matrix: opens "REVISE MATRIX" on the current matrix, which is
+    // kept as it was in the revision backup.
+    void OnReviseMatrix();
+    bool IsEntering() const override { return m_bEntering; }
+    bool IsRevising() const override { return m_bRevising; }
+    void EndEntering() override;
+    void EndRevising() override;
+    void RebuildEntryPreview() override;
+    void RebuildRevisePreview() override;
+    void StartEntryEditing() override;
+    void SetByColumns(bool byColumns) override { m_bByColumns = byColumns; }
     // The keypad window's "Done": stores the element and ends editing.
     void OnKeypadDone() override;
     // Runs the view command with this number; false when it is not one.
@@ -103,6 +126,8 @@ public:
     std::string m_strHit;
     int m_xCentre = 0;
     CEnterElemDlg* m_pEnterElemDlg = nullptr; // the keypad window, once it exists
+    CNewMatrixDlg* m_pNewMatrixDlg = nullptr; // "Enter a New Matrix", once it exists
+    CReviseDlg* m_pReviseDlg = nullptr;       // "REVISE MATRIX", once it exists
     bool m_bByColumns = false;
     bool m_bTooWide = false;
 
@@ -146,6 +171,22 @@ private:
     // The element under edit's hit rectangle, in window coordinates.
     QRect EditedHitRect();
 
+    // Editing of element m_nElem of the newest matrix begins (from the
+    // entry's OK or NumPad).
+    void BeginEditingNewest();
+    // The preview is still the newest matrix: nothing else changed the tape
+    // while the dialog was open.
+    bool PreviewIsNewest() const;
+    // The tape changed under an open entry or revise dialog (a file opened,
+    // a memory recalled, an operation run): the dialog closes and leaves
+    // the tape alone.
+    void AbandonPreview();
+    // Centres a dialog on the view.
+    void PlaceDialog(CDialog& dialog);
+    // The highlight of the rows or columns the open Revise dialog inserts or
+    // deletes.
+    void DrawReviseBand(CDC& dc);
+
     // After a layout that met an element too wide to draw: the warning, and
     // the newest matrix removed, until no such matrix is left.
     void RemoveTooWide();
@@ -154,5 +195,6 @@ private:
     int m_listenerId = 0;
     CommandEnabler m_setCommandEnabled;
     bool m_bTooWidePending = false;
-    bool m_bCapture = false; // a button-down while editing holds the mouse
+    bool m_bCapture = false;            // a button-down while editing holds the mouse
+    std::size_t m_nTapeWithPreview = 0; // the tape's length, preview included
 };

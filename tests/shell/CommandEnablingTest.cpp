@@ -82,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Row("MultiplyRow", ID_MULTIPLY_ROW, Both, false, true),
                       Row("AddMultRow", ID_ADD_MULT_ROW, Both, false, true),
                       Row("Pivot", ID_PIVOT, Both, false, true),
+                      Row("ReviseMatrix", ID_REVISE_MATRIX, Both, false, true),
                       Row("Store", ID_MEM_STO, BarOnly, false, true)),
     ByName());
 
@@ -98,17 +99,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Row("RecallA", ID_RECALL_A, MenuOnly, true, true),
                       Row("RecallD", ID_RECALL_D, MenuOnly, true, true),
                       Row("NumPad", ID_NUMPAD, BarOnly, true, true),
+                      // Offered while nothing is entered or edited.
+                      Row("EnterMatrix", ID_ENTER_MATRIX, Both, true, true),
                       // Works throughout; only its picture follows its flag.
                       EnablingCase{"Decimals", ID_DECIMALS, Both, true, true, false, true}),
     ByName());
 
-// Entry, revision and printing are not built yet:
-// greyed whatever the tape holds.
+// Printing is not built yet: greyed whatever the tape holds.
 INSTANTIATE_TEST_SUITE_P(NotYetAvailable, Enabling,
-                         ::testing::Values(Row("EnterMatrix", ID_ENTER_MATRIX, Both, false, false),
-                                           Row("ReviseMatrix", ID_REVISE_MATRIX, Both, false,
-                                               false),
-                                           Row("Print", ID_FILE_PRINT, MenuOnly, false, false)),
+                         ::testing::Values(Row("Print", ID_FILE_PRINT, MenuOnly, false, false)),
                          ByName());
 
 using EnablingInFrame = FrameFixture;

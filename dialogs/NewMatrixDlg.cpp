@@ -1,0 +1,82 @@
+#include "dialogs/NewMatrixDlg.h"
+
+#include "dialogs/ShapeTarget.h"
+#include "platform/DataExchange.h"
+#include "platform/UpDown.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+constexpr int kRowsEdit = 1018, kColsEdit = 1019;
+constexpr int kTypeRadios[] = {1035, 1036, 1037, 1078};
+constexpr int kUseNumpad = 1079, kByColumns = 1080;
+
+} // namespace
+
+CNewMatrixDlg::CNewMatrixDlg(CShapeTarget& view, QWidget* parent) : CDialog(parent), m_view(view) {
+    setWindowTitle("Enter a New Matrix");
+    setModal(false);
+    SetTemplateSize(127, 77);
+    AddButton(IDC_OK, "OK", 58, 62, 43, 14, true);
+    AddButton(IDC_CANCEL, "Cancel", 14, 62, 43, 14);
+    AddEdit(kRowsEdit, 35, 5, 23, 15);
+    AddEdit(kColsEdit, 35, 26, 23, 15);
+    AddLabel("Rows", 5, 10);
+    AddLabel("Columns", 5, 29);
+    // The group counts in this order although Split is drawn above
+    // Augmented: the values are the matrix types.
+    AddRadio(1035, "Normal", 70, 9, true);
+    AddRadio(1036, "Augmented", 70, 28);
+    AddRadio(1037, "Split", 70, 19);
+    AddGroupBox("Matrix Type", 68, 0, 57, 49);
+    AddRadio(1078, "Tableau", 70, 38);
+    AddCheck(kUseNumpad, "Use Numpad", 6, 40);
+    AddCheck(kByColumns, "Enter By Columns", 6, 50);
+
+    for (int id : kTypeRadios)
+        connect(qobject_cast<QRadioButton*>(GetDlgItem(id)), &QRadioButton::clicked, this,
+                [this] { OnChange(); });
+    for (int id : {kRowsEdit, kColsEdit})
+        connect(GetEdit(id), &QLineEdit::textChanged, this, [this] {
+            if (!IsWritingFields() && m_view.IsEntering())
+                OnChange();
+        });
+}
+
+void CNewMatrixDlg::OnInitDialog() {
+    m_pRowSpin = AddUpDown(kRowsEdit, static_cast<int>(m_nNewRows), 99);
+    m_pColSpin = AddUpDown(kColsEdit, static_cast<int>(m_nNewCols), 99);
+    UpdateData(false);
+}
+
+bool CNewMatrixDlg::DoDataExchange(bool save) {
+    return DDX_UIntInRange(save, GetEdit(kColsEdit), m_nNewCols, 1, 99) &&
+           DDX_UIntInRange(save, GetEdit(kRowsEdit), m_nNewRows, 1, 99) &&
+           DDX_Radio(save, 1035, m_nType) && DDX_Check(save, kUseNumpad, m_bUseNumpad) &&
+           DDX_Check(save, kByColumns, m_bEnterByColumns);
+}
+
+void CNewMatrixDlg::OnChange() {
+    if (UpdateData(true))
+        m_view.RebuildEntryPreview();
+}
+
+void CNewMatrixDlg::OnOK() {
+    if (!UpdateData(true))
+        return;
+    m_view.RebuildEntryPreview();
+    EndDialog(IDOK);
+    m_view.StartEntryEditing();
+    if (m_bEnterByColumns)
+        m_view.SetByColumns(true);
+    if (m_bUseNumpad)
+        m_view.OnNumPad();
+}
+
+void CNewMatrixDlg::OnCancel() {
+    m_view.EndEntering();
+    m_view.RebuildEntryPreview();
+    EndDialog(IDCANCEL);
+}

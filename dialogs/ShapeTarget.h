@@ -1,0 +1,29 @@
+// CShapeTarget: what the matrix entry and revision dialogs ask of the view
+// that owns them. The view keeps the tape's preview matrix; the dialogs only
+// say when their values changed and how they were closed.
+#pragma once
+
+class CShapeTarget {
+public:
+    virtual ~CShapeTarget() = default;
+
+    // The view's modes; while a mode is off, changes in its dialog's fields
+    // are not read.
+    virtual bool IsEntering() const = 0;
+    virtual bool IsRevising() const = 0;
+    // Ends the entry mode or the revise mode (no more preview updates).
+    virtual void EndEntering() = 0;
+    virtual void EndRevising() = 0;
+
+    // Replace the newest matrix by one built from the dialog's values.
+    virtual void RebuildEntryPreview() = 0;
+    virtual void RebuildRevisePreview() = 0;
+
+    // The entered matrix is final: editing starts at its element 0.
+    virtual void StartEntryEditing() = 0;
+    // Enter walks through the elements down the columns (true) or along
+    // the rows.
+    virtual void SetByColumns(bool byColumns) = 0;
+    // Opens the keypad window on the element to edit.
+    virtual void OnNumPad() = 0;
+};
