@@ -5,12 +5,10 @@
 #include "platform/UpDown.h"
 
 #include <QLineEdit>
-#include <QRadioButton>
 
 namespace {
 
 constexpr int kRowsEdit = 1018, kColsEdit = 1019;
-constexpr int kTypeRadios[] = {1035, 1036, 1037, 1078};
 constexpr int kUseNumpad = 1079, kByColumns = 1080;
 
 } // namespace
@@ -25,19 +23,10 @@ CNewMatrixDlg::CNewMatrixDlg(CShapeTarget& view, QWidget* parent) : CDialog(pare
     AddEdit(kColsEdit, 35, 26, 23, 15);
     AddLabel("Rows", 5, 10);
     AddLabel("Columns", 5, 29);
-    // The group counts in this order although Split is drawn above
-    // Augmented: the values are the matrix types.
-    AddRadio(1035, "Normal", 70, 9, true);
-    AddRadio(1036, "Augmented", 70, 28);
-    AddRadio(1037, "Split", 70, 19);
-    AddGroupBox("Matrix Type", 68, 0, 57, 49);
-    AddRadio(1078, "Tableau", 70, 38);
+    AddMatrixTypeGroup(*this, 68, [this] { OnChange(); });
     AddCheck(kUseNumpad, "Use Numpad", 6, 40);
     AddCheck(kByColumns, "Enter By Columns", 6, 50);
 
-    for (int id : kTypeRadios)
-        connect(qobject_cast<QRadioButton*>(GetDlgItem(id)), &QRadioButton::clicked, this,
-                [this] { OnChange(); });
     for (int id : {kRowsEdit, kColsEdit})
         connect(GetEdit(id), &QLineEdit::textChanged, this, [this] {
             if (!IsWritingFields() && m_view.IsEntering())

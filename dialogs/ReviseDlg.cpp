@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kCountEdit = 1086, kStartEdit = 1087;
 constexpr int kInsert = 1031, kDelete = 1032, kRows = 1029, kColumns = 1030;
-constexpr int kTypeRadios[] = {1035, 1036, 1037, 1078};
 
 } // namespace
 
@@ -30,17 +29,11 @@ CReviseDlg::CReviseDlg(CShapeTarget& view, QWidget* parent) : CDialog(parent), m
     AddEdit(kCountEdit, 16, 42, 26, 14);
     AddLabel("Starting At", 45, 45);
     AddEdit(kStartEdit, 84, 42, 24, 14);
-    AddRadio(1035, "Normal", 117, 9, true);
-    AddRadio(1036, "Augmented", 117, 28);
-    AddRadio(1037, "Split", 117, 19);
-    AddRadio(1078, "Tableau", 117, 38);
-    AddGroupBox("Matrix Type", 115, 0, 57, 49);
+    AddMatrixTypeGroup(*this, 115, [this] { m_view.RebuildRevisePreview(); });
 
     const auto onClick = [this](int id, auto handler) {
         connect(qobject_cast<QRadioButton*>(GetDlgItem(id)), &QRadioButton::clicked, this, handler);
     };
-    for (int id : kTypeRadios)
-        onClick(id, [this] { m_view.RebuildRevisePreview(); });
     onClick(kRows, [this] { OnWhich(false); });
     onClick(kColumns, [this] { OnWhich(true); });
     onClick(kInsert, [this] { OnAction(0); });

@@ -3,6 +3,10 @@
 // say when their values changed and how they were closed.
 #pragma once
 
+#include <functional>
+
+class CDialog;
+
 class CShapeTarget {
 public:
     virtual ~CShapeTarget() = default;
@@ -27,3 +31,9 @@ public:
     // Opens the keypad window on the element to edit.
     virtual void OnNumPad() = 0;
 };
+
+// The "Matrix Type" group of both dialogs at x (dialog units): radios 1035
+// Normal, 1036 Augmented, 1037 Split and 1078 Tableau, counted in that order
+// (the matrix types) although Split is drawn above Augmented. A click on any
+// of them runs `onClick`.
+void AddMatrixTypeGroup(CDialog& dialog, int x, const std::function<void()>& onClick);

@@ -77,17 +77,20 @@ QToolButton* Arrow(CUpDown* spin, bool up) {
     return arrows.at(up ? 0 : 1);
 }
 
-class EntryDialog : public ::testing::Test {
+// A dialog shown over the stand-in, with the view in the mode that reads it.
+template <class Dialog, bool FakeView::*mode> class ShownDialog : public ::testing::Test {
 protected:
-    EntryDialog() : dlg(view, nullptr) {
+    ShownDialog() : dlg(view, nullptr) {
         dlg.Create();
         dlg.show();
-        view.entering = true;
+        view.*mode = true;
     }
     FakeView view;
     MessageRecorder messages;
-    CNewMatrixDlg dlg;
+    Dialog dlg;
 };
+
+using EntryDialog = ShownDialog<CNewMatrixDlg, &FakeView::entering>;
 
 TEST_F(EntryDialog, OpensWithItsDefaultsAndControls) {
     EXPECT_EQ(dlg.windowTitle(), "Enter a New Matrix");
@@ -266,17 +269,7 @@ TEST_F(EntryDialog, KeepsItsValuesForTheNextEntry) {
     EXPECT_TRUE(Checked(dlg, 1080));
 }
 
-class ReviseDialog : public ::testing::Test {
-protected:
-    ReviseDialog() : dlg(view, nullptr) {
-        dlg.Create();
-        dlg.show();
-        view.revising = true;
-    }
-    FakeView view;
-    MessageRecorder messages;
-    CReviseDlg dlg;
-};
+using ReviseDialog = ShownDialog<CReviseDlg, &FakeView::revising>;
 
 TEST_F(ReviseDialog, OpensWithItsDefaults) {
     EXPECT_EQ(dlg.windowTitle(), "REVISE MATRIX");

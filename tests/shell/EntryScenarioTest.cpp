@@ -6,6 +6,7 @@
 #include "dialogs/Keypad.h"
 #include "dialogs/NewMatrixDlg.h"
 #include "dialogs/ReviseDlg.h"
+#include "dialogs/VorlenButton.h"
 #include "res/CommandIds.h"
 
 #include <QAbstractButton>
@@ -107,6 +108,20 @@ TEST_F(EntryScenario, EnterReviseReduceSaveAndReopen) {
     frame->ActionFor(ID_FILE_OPEN)->trigger();
     EXPECT_EQ(Tape(), worked);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// The ENTER button does not stay lit behind the dialog it opened.
+TEST_F(EntryScenario, EnterMatrixClearsTheButtonsHover) {
+    ShowFrame();
+    CVorlenButton* enter = frame->ButtonFor(ID_ENTER_MATRIX);
+    ASSERT_NE(enter, nullptr);
+    enter->m_bHover = true;
+    enter->click();
+    EXPECT_FALSE(enter->m_bHover);
+    EXPECT_TRUE(View().m_bEntering);
+    EXPECT_FALSE(enter->m_bEnabled) << "offered again once the entry ends";
+    Click(*View().m_pNewMatrixDlg, IDC_CANCEL);
+    EXPECT_TRUE(enter->m_bEnabled);
 }
 
 } // namespace
