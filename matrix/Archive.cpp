@@ -25,6 +25,25 @@ std::uint32_t Archive::NextIndex() {
     return m_nextIndex++;
 }
 
+void Archive::RememberOffset(std::uint32_t index, std::size_t offset) {
+    if (m_offsets.size() <= index)
+        m_offsets.resize(static_cast<std::size_t>(index) + 1, 0);
+    m_offsets[index] = offset;
+}
+
+std::size_t Archive::RecallOffset(std::uint32_t index) const {
+    if (index >= m_offsets.size() || m_offsets[index] == 0)
+        throw ArchiveError(ArchiveError::Kind::BadFormat, "a reference to an unfinished object");
+    return m_offsets[index];
+}
+
+void Archive::Charge(std::size_t bytes) {
+    m_charged += bytes;
+    if (m_charged > kMemoryFactor * m_pos + kMemoryAllowance)
+        throw ArchiveError(ArchiveError::Kind::BadFormat,
+                           "references that expand the file too far");
+}
+
 // -- Writing
 
 void Archive::WriteWord(std::uint16_t v) {

@@ -13,7 +13,6 @@
 
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -79,26 +78,25 @@ public:
 
     std::size_t Remaining() const { return m_in.size() - m_pos; }
 
-    // Keeps a copy of an object read under `index`, for later references to
-    // it, and gives it back. ReadObjectRef has checked that an existing
-    // index names an object of the class asked for, so T is the right type.
-    // `size` is what a copy costs in text bytes: references back cost their
-    // object's size each time, and a file whose references would expand it
-    // far beyond its own length is refused (the writer never makes them).
-    template <typename T> void Remember(std::uint32_t index, const T& object, std::size_t size) {
-        m_loaded[index] = Loaded{std::make_shared<T>(object), size};
-    }
-    template <typename T> const T& Recall(std::uint32_t index) {
-        auto it = m_loaded.find(index);
-        if (it == m_loaded.end())
-            throw ArchiveError(ArchiveError::Kind::BadFormat,
-                               "a reference to an unfinished object");
-        m_copied += it->second.size;
-        if (m_copied > kCopyAllowance + 16 * m_in.size())
-            throw ArchiveError(ArchiveError::Kind::BadFormat,
-                               "references that expand the file too far");
-        return *static_cast<const T*>(it->second.object.get());
-    }
+    // Where the data of the object read under `index` begin, so that a
+    // later reference to it reads the same bytes again instead of keeping a
+    // copy of every object. Only for objects whose data hold no references
+    // of their own (elements).
+    void RememberOffset(std::uint32_t index, std::size_t offset);
+    // The offset remembered for `index`; a reference to an object whose
+    // data are not finished yet is refused.
+    std::size_t RecallOffset(std::uint32_t index) const;
+    std::size_t Position() const { return m_pos; }
+    // Reads on from `offset` (one the archive gave out).
+    void Seek(std::size_t offset) { m_pos = offset; }
+
+    // Counts `bytes` of memory taken by what was decoded. Decoding may take
+    // at most kMemoryFactor bytes for each byte read so far, plus
+    // kMemoryAllowance: back-references could otherwise make a small file
+    // fill the memory (the writer never makes them).
+    void Charge(std::size_t bytes);
+    static constexpr std::size_t kMemoryFactor = 32;
+    static constexpr std::size_t kMemoryAllowance = 1 << 20;
 
     // At most this many entries are reserved ahead of reading them, however
     // large a count the file gives.
@@ -118,11 +116,6 @@ private:
     std::map<std::string, std::uint32_t> m_classIndex;         // when storing
     std::map<std::uint32_t, std::string> m_classOfIndex;       // when loading: class indexes
     std::map<std::uint32_t, std::string> m_objectClassOfIndex; // when loading: object indexes
-    struct Loaded {
-        std::shared_ptr<const void> object;
-        std::size_t size = 0;
-    };
-    std::map<std::uint32_t, Loaded> m_loaded; // when loading: objects read
-    std::size_t m_copied = 0;                 // text bytes copied through references
-    static constexpr std::size_t kCopyAllowance = 1 << 20;
+    std::vector<std::size_t> m_offsets; // when loading: data offsets by index, 0 for none
+    std::size_t m_charged = 0;          // memory taken by the decoded objects
 };

@@ -9,10 +9,21 @@
 #include "arith/Fraction.h"
 #include "matrix/Geometry.h"
 
+#include <cstddef>
 #include <string>
 
 class Archive;
 class CDC;
+
+// An element wider than this (in half-width pixels) cannot be drawn.
+inline constexpr int kMaxElemWidth = 800;
+// The most digits a numerator or denominator read from a file may have: far
+// more than can be shown or typed, and few enough that reading one back
+// into a number takes moments.
+inline constexpr std::size_t kMaxElemDigits = 100000;
+// The widest an element of that many digits is; widths read from a file
+// are kept within 0 .. this.
+inline constexpr int kMaxStoredWidth = 4 * static_cast<int>(kMaxElemDigits) + 8;
 
 class Elem {
 public:
@@ -34,7 +45,10 @@ public:
 
     // Writes or reads the stored fields: numerator text, denominator text,
     // width. Reading refuses (ArchiveError) texts that are not a numerator
-    // (optional '-', digits) and a nonzero denominator (digits).
+    // (optional '-', digits) and a nonzero denominator (digits), and texts
+    // of more than kMaxElemDigits digits. A stored width is brought into
+    // 0 .. kMaxStoredWidth, where every width the program writes lies, so
+    // no later sum of widths can overflow.
     void Serialize(Archive& ar);
     void Store(Archive& ar) const;
 
@@ -46,6 +60,11 @@ public:
     void DrawPrinted(CDC& dc, int x, int y);
     // The decimal text in a box 68 wide (screen only).
     void DrawDecimal(CDC& dc, int x, int y);
+
+    // The value as a double, from the leading digits of the two texts and
+    // their lengths: the texts need not be in lowest terms, so no common
+    // divisor is sought, however long they are.
+    double ToDouble() const;
 
     // Half-width in pixels for the given texts: 4 pixels per character of
     // the longer text (a leading '-' not counted) plus 8, at least 18.

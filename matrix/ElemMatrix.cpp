@@ -92,6 +92,20 @@ void ElemMatrix::Store(Archive& ar) const {
     ar.WriteInt(labelsFlag);
 }
 
+std::size_t ElemMatrix::MemoryOf(const Elem& e) {
+    return sizeof(Elem) + e.numText.size() + e.denText.size();
+}
+
+std::size_t ElemMatrix::Memory(bool withElems) const {
+    std::size_t bytes = sizeof(ElemMatrix) + colPos.size() * sizeof(int);
+    if (withElems)
+        for (const Elem& e : elems)
+            bytes += MemoryOf(e);
+    for (const std::string& label : labels)
+        bytes += sizeof(std::string) + label.size();
+    return bytes;
+}
+
 void ElemMatrix::Serialize(Archive& ar) {
     if (ar.IsStoring()) {
         Store(ar);
@@ -107,13 +121,19 @@ void ElemMatrix::Serialize(Archive& ar) {
         const Archive::ObjectRef ref = ar.ReadObjectRef({"Elem"}, 1);
         if (ref.kind == Archive::ObjectRef::Kind::Null)
             throw ArchiveError(ArchiveError::Kind::BadFormat, "a missing element");
-        if (ref.kind == Archive::ObjectRef::Kind::Existing) {
-            elems.push_back(ar.Recall<Elem>(ref.objectIndex));
-            continue;
-        }
         Elem e;
-        e.Serialize(ar);
-        ar.Remember(ref.objectIndex, e, e.numText.size() + e.denText.size());
+        if (ref.kind == Archive::ObjectRef::Kind::Existing) {
+            // The element's bytes are read again where they stand.
+            const std::size_t resume = ar.Position();
+            ar.Seek(ar.RecallOffset(ref.objectIndex));
+            e.Serialize(ar);
+            ar.Seek(resume);
+        } else {
+            const std::size_t offset = ar.Position();
+            e.Serialize(ar);
+            ar.RememberOffset(ref.objectIndex, offset);
+        }
+        ar.Charge(MemoryOf(e));
         elems.push_back(std::move(e));
     }
     const std::uint32_t labelCount = ar.ReadCount(1);

@@ -18,9 +18,6 @@ enum MatrixType : int { Normal = 0, Augmented = 1, Split = 2, Tableau = 3 };
 // The label of a row that carries none.
 inline constexpr const char* kNoLabel = "NULL";
 
-// An element wider than this (in half-width pixels) cannot be drawn.
-inline constexpr int kMaxElemWidth = 800;
-
 class ElemMatrix {
 public:
     // Empty; used when a matrix is read from a file.
@@ -63,6 +60,11 @@ public:
     // Element (r, c), counted from 0; the caller keeps r < rows, c < cols.
     Elem& At(int r, int c) { return elems[static_cast<std::size_t>(r * cols + c)]; }
     const Elem& At(int r, int c) const { return elems[static_cast<std::size_t>(r * cols + c)]; }
+
+    // About how much memory the matrix (with or without its elements), or
+    // one element, takes.
+    std::size_t Memory(bool withElems = true) const;
+    static std::size_t MemoryOf(const Elem& e);
 
     // True when the fields agree with each other: at least one row and one
     // column, rows x cols elements, and one label per row exactly when

@@ -1,5 +1,6 @@
 #include "platform/ScrollView.h"
 
+#include "platform/MessageBox.h"
 #include "platform/PainterDC.h"
 
 #include <QApplication>
@@ -7,6 +8,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QTimer>
+#include <new>
 
 CScrollView::CScrollView(QWidget* parent) : QAbstractScrollArea(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -101,7 +104,14 @@ void CScrollView::paintEvent(QPaintEvent* event) {
     {
         CPainterDC dc(painter);
         m_bPainting = true;
-        OnDraw(dc);
+        // Memory running out while drawing leaves the picture unfinished,
+        // says so once the paint is over, and loses nothing.
+        try {
+            OnDraw(dc);
+        } catch (const std::bad_alloc&) {
+            QTimer::singleShot(0, this,
+                               [] { AfxMessageBox("Out of memory.", MB_OK | MB_ICONSTOP); });
+        }
         m_bPainting = false;
     }
     painter.restore();

@@ -31,6 +31,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QWhatsThis>
+#include <new>
 
 namespace {
 
@@ -160,7 +161,17 @@ void CMainFrame::OnCommand(int id) {
             enter->m_bHover = false;
             enter->update();
         }
-    if (m_pView->OnCommand(id) || RunOperandCommand(id, m_doc, this) || m_doc.OnCommand(id)) {
+    // A command whose work runs out of memory appends nothing: the tape
+    // stays as it was, and the user hears why.
+    bool handled = false;
+    try {
+        handled =
+            m_pView->OnCommand(id) || RunOperandCommand(id, m_doc, this) || m_doc.OnCommand(id);
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox("Out of memory.", MB_OK | MB_ICONSTOP);
+        handled = true;
+    }
+    if (handled) {
         UpdateCommandUI();
         return;
     }

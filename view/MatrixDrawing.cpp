@@ -107,7 +107,7 @@ void Elem::DrawDecimal(CDC& dc, int x_, int y_) {
     const int half = ElemMatrix::kDecimalPitch / 2;
     drawRect = CRect{x - half, y - kHalfHeight, x + half, y + kHalfHeight};
     hitRect = CRect{x - half, y - kHalfHeight - 1, x + half, y + kHalfHeight + 1};
-    const double value = ParseFraction(numText + "/" + denText).ToDouble();
+    const double value = ToDouble();
     dc.SetBkMode(TRANSPARENT);
     dc.DrawText(DecimalText(value), drawRect, kCentredLine);
 }

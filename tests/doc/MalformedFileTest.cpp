@@ -13,6 +13,8 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -27,9 +29,13 @@ using doc_test::Word;
 std::string Count(std::uint32_t n) {
     return n < 0xFFFF ? Word(static_cast<std::uint16_t>(n)) : Word(0xFFFF) + Dword(n);
 }
-// A string with the one-byte length prefix.
+// A string with the shortest length prefix.
 std::string Str(const std::string& s) {
-    return std::string(1, static_cast<char>(s.size())) + s;
+    if (s.size() < 0xFF)
+        return std::string(1, static_cast<char>(s.size())) + s;
+    if (s.size() < 0xFFFF)
+        return "\xFF" + Word(static_cast<std::uint16_t>(s.size())) + s;
+    return "\xFF" + Word(0xFFFF) + Dword(static_cast<std::uint32_t>(s.size())) + s;
 }
 // A string with the marker of 16-bit characters.
 std::string WideStr(const std::string& s) {
@@ -320,21 +326,46 @@ TEST_P(GoodFile, ReadsAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(Files, GoodFile, ::testing::ValuesIn(kGoodCases), ByName());
 
-// Widths come from the file as they are; extreme ones must not break the
-// layout made after reading (a sanitizer build checks the arithmetic).
-TEST(ExtremeWidths, AreReadOrRefusedCleanly) {
-    for (const std::int32_t width : {INT_MAX, INT_MIN, -1}) {
-        SCOPED_TRACE("width " + std::to_string(width));
-        const std::string bytes = With([width](Example& e) {
-            e.first = ElemData("1", "2", width);
-            e.second = ElemData("-3", "1", width);
+// Widths outside what any element can need are brought within it when read,
+// so that no sum of widths in the layout or the drawing can overflow (a
+// sanitizer build checks the arithmetic); every width the program writes is
+// kept as it is.
+TEST(ExtremeWidths, AreKeptWithinWhatAnElementCanNeed) {
+    const struct {
+        std::int32_t stored, read;
+    } cases[] = {{INT_MAX, kMaxStoredWidth},
+                 {kMaxStoredWidth + 1, kMaxStoredWidth},
+                 {INT_MIN, 0},
+                 {-1, 0},
+                 {kMaxStoredWidth, kMaxStoredWidth},
+                 {1208, 1208},
+                 {18, 18}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("width " + std::to_string(c.stored));
+        const std::string bytes = With([&](Example& e) {
+            e.first = ElemData("1", "2", c.stored);
+            e.second = ElemData("-3", "1", c.stored);
         });
-        try {
-            const DocumentData d = DecodeDocument(bytes);
-            EXPECT_EQ(d.matrices.at(0).elems.at(0).width, width);
-        } catch (const ArchiveError&) {
-            // Refusing such a file is as good as reading it.
-        }
+        const DocumentData d = DecodeDocument(bytes);
+        EXPECT_EQ(d.matrices.at(0).elems.at(0).width, c.read);
+        EXPECT_EQ(EncodeDocument(d) == bytes, c.read == c.stored);
+    }
+}
+
+// Texts of more digits than any element may have are refused; at the bound
+// they are read.
+TEST(LongTexts, AreBoundedByDigits) {
+    const std::string most(kMaxElemDigits, '7');
+    for (const auto& [num, den, accepted] : {std::tuple{most, std::string("1"), true},
+                                             {"-" + most, "1", true},
+                                             {"1", most, true},
+                                             {most + "7", "1", false},
+                                             {"1", most + "7", false}}) {
+        const std::string bytes = With([&](Example& e) { e.first = ElemData(num, den); });
+        if (accepted)
+            EXPECT_NO_THROW(DecodeDocument(bytes));
+        else
+            EXPECT_THROW(DecodeDocument(bytes), ArchiveError);
     }
 }
 
@@ -354,6 +385,40 @@ TEST(BackReferences, ThatExpandTheFileFarAreRefused) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_THROW(DecodeDocument(bytes), ArchiveError);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+// Decoding may take at most a fixed multiple of the bytes read so far (plus
+// an allowance): a matrix of copies of one element is read up to the bound
+// and refused just past it.
+TEST(BackReferences, AreBoundedByTheBytesRead) {
+    const std::string digits(1000, '7');
+    const auto file = [&](int copies) {
+        std::string bytes = Word(1) + Word(0xFFFF) + Word(1) + Word(10) + "ElemMatrix";
+        bytes += Count(static_cast<std::uint32_t>(copies + 1));
+        bytes += Word(0xFFFF) + Word(1) + Word(4) + "Elem" + ElemData(digits, "1");
+        const std::size_t firstCopy = bytes.size();
+        for (int i = 0; i < copies; ++i)
+            bytes += Word(4);
+        bytes += Word(0) + Int(1) + Int(copies + 1) + Int(0) + Int(0) + Word(5) +
+                 std::string(10, '\0');
+        return std::pair{bytes, firstCopy};
+    };
+    Elem e;
+    e.numText = digits;
+    e.denText = "1";
+    const std::size_t each = ElemMatrix::MemoryOf(e);
+    // The first copy j whose memory outgrows what the bytes read allow.
+    const std::size_t start = file(0).second;
+    int first = 1;
+    while (each * static_cast<std::size_t>(first + 1) <=
+           Archive::kMemoryFactor * (start + 2 * static_cast<std::size_t>(first)) +
+               Archive::kMemoryAllowance)
+        ++first;
+    ASSERT_GT(first, 100);
+    EXPECT_NO_THROW(DecodeDocument(file(first - 10).first));
+    EXPECT_THROW(DecodeDocument(file(first).first), ArchiveError);
+    // Bytes that are never read do not raise the bound.
+    EXPECT_THROW(DecodeDocument(file(first).first + std::string(1 << 20, '\0')), ArchiveError);
 }
 
 TEST(BackReferences, AFewCopiesAreStillRead) {

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -121,6 +124,40 @@ TEST(ElemCopy, SelfAssignmentChangesNothing) {
     EXPECT_EQ(e.width, 18);
     EXPECT_EQ(e.x, 100);
     EXPECT_EQ(e.y, 50);
+}
+
+} // namespace
+
+namespace {
+
+Elem WithTexts(std::string num, std::string den) {
+    Elem e;
+    e.numText = std::move(num);
+    e.denText = std::move(den);
+    return e;
+}
+
+// The value of an element as the decimal display reads it: from the texts
+// as they are, whether or not in lowest terms, agreeing with the value of
+// the reduced fraction.
+TEST(ElemValue, ReadsTheTextsWithoutReducingThem) {
+    const std::string big = "31415926535897932384626433832795028841971";
+    const struct {
+        std::string num, den;
+    } cases[] = {{"0", "1"},       {"-0", "7"},       {"1", "3"},
+                 {"-22", "7"},     {"2", "4"},        {"123456789", "1"},
+                 {big, "1"},       {"1", big},        {"-" + big, big + "0"},
+                 {big + big, big}, {"000123", "0010"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.num + "/" + c.den);
+        const double reduced = ParseFraction(c.num + "/" + c.den).ToDouble();
+        EXPECT_NEAR(WithTexts(c.num, c.den).ToDouble(), reduced, std::abs(reduced) * 1e-15);
+    }
+    // Two numbers of the longest kind a file may hold, with a common factor.
+    const std::string zeros(kMaxElemDigits - 1, '0');
+    EXPECT_EQ(WithTexts("3" + zeros, "4" + zeros).ToDouble(), 0.75);
+    EXPECT_EQ(WithTexts("-1" + zeros, "8").ToDouble(), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(WithTexts("1", "8" + zeros).ToDouble(), 0.0);
 }
 
 } // namespace
