@@ -46,12 +46,9 @@ QString Tooltip(int id) {
 } // namespace
 
 const std::set<int>& CMainFrame::CommandsNotYetAvailable() {
-    // Entry, revision and printing are not part of the program yet; their
-    // menu items and buttons stay greyed until they are.
-    static const std::set<int> pending{
-        ID_ENTER_MATRIX,       ID_REVISE_MATRIX,    ID_FILE_PRINT,
-        ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP,
-    };
+    // Entry and revision are not part of the program yet; their menu items
+    // and buttons stay greyed until they are.
+    static const std::set<int> pending{ID_ENTER_MATRIX, ID_REVISE_MATRIX};
     return pending;
 }
 

@@ -223,6 +223,8 @@ void CVorlenView::OnUndoOperation() {
 }
 
 bool CVorlenView::OnCommand(int id) {
+    if (OnPrintCommand(id))
+        return true;
     switch (id) {
     case ID_DECIMALS:
         OnDecimals();
