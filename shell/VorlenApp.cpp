@@ -91,17 +91,24 @@ bool CVorlenApp::InitInstance(const QStringList& arguments) {
     m_pMainFrame = std::make_unique<CMainFrame>(*m_pDoc);
     CMainFrame* frame = m_pMainFrame.get();
     InstallQtMessageBoxHandler(frame);
-    SetFileDialogHandler([frame](bool forOpening,
-                                 const std::string& suggested) -> std::optional<std::string> {
-        const QString filter = "Vorlen Files (*.vln)";
-        const QString path =
-            forOpening ? QFileDialog::getOpenFileName(frame, "Open", QString(), filter)
-                       : QFileDialog::getSaveFileName(frame, "Save As",
-                                                      QString::fromStdString(suggested), filter);
-        if (path.isEmpty())
-            return std::nullopt;
-        return path.toStdString();
-    });
+    SetFileDialogHandler(
+        [frame](bool forOpening, const std::string& suggested) -> std::optional<std::string> {
+            const QString filter = "Vorlen Files (*.vln)";
+            if (forOpening) {
+                const QString path = QFileDialog::getOpenFileName(frame, "Open", QString(), filter);
+                if (path.isEmpty())
+                    return std::nullopt;
+                return path.toStdString();
+            }
+            // A name typed without an extension gets ".vln" before the dialog
+            // asks whether to replace an existing file.
+            QFileDialog dialog(frame, "Save As", QString::fromStdString(suggested), filter);
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setDefaultSuffix("vln");
+            if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+                return std::nullopt;
+            return dialog.selectedFiles().constFirst().toStdString();
+        });
 
     // A new document, or the one named on the command line; a file that
     // cannot be opened ends the program (its reason was shown).
