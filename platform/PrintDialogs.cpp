@@ -5,6 +5,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QWidget>
 #include <utility>
 
 namespace {
@@ -27,6 +28,12 @@ bool ShowPrintDialog(const PrintDialogRequest& request) {
 void ShowPreview(const PrintDialogRequest& request) {
     QPrintPreviewDialog dialog(request.printer, request.parent);
     dialog.setWindowTitle("Print Preview");
+    // Whole pages need room: the preview takes most of the main window.
+    if (request.parent) {
+        const QRect frame = request.parent->window()->geometry();
+        dialog.resize(frame.size() * 0.9);
+        dialog.move(frame.center() - dialog.rect().center());
+    }
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&request](QPrinter* printer) { request.paintPages(*printer); });
     dialog.exec();

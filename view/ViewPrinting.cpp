@@ -12,6 +12,7 @@
 #include "view/PrintLayout.h"
 #include "view/VorlenView.h"
 
+#include <QPrinter>
 #include <utility>
 
 using namespace printing;
@@ -80,6 +81,9 @@ bool CVorlenView::OnPreparePrinting(CPrintInfo& info) {
         return false;
     }
 
+    // The job is named after the document; the print dialog offers the
+    // same name for a PDF file.
+    AfxPrinterHost().Printer().setDocName(QString::fromStdString(m_doc.GetTitle()));
     m_pPageStarts = Paginate(tape, page.V);
     m_xPrintCentre = page.H / 2;
     info.SetMaxPage(static_cast<int>(m_pPageStarts.size()) - 1);
