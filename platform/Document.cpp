@@ -43,6 +43,18 @@ std::string SaveErrorText(FileError e, const std::string& path) {
     }
 }
 
+const std::string kDocumentExtension = ".vln";
+
+// A file name typed without an extension gets the document's, so that the
+// Open dialog, which shows only documents, finds it again.
+std::string WithDocumentExtension(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty() || name.find('.') != std::string::npos)
+        return path;
+    return path + kDocumentExtension;
+}
+
 } // namespace
 
 void CDocument::SetPathName(const std::string& path) {
@@ -123,9 +135,10 @@ bool CDocument::DoSave(const std::string& path) {
 }
 
 bool CDocument::DoSaveAs() {
-    const std::string suggested = m_strPathName.empty() ? m_strTitle + ".vln" : m_strPathName;
+    const std::string suggested =
+        m_strPathName.empty() ? m_strTitle + kDocumentExtension : m_strPathName;
     const auto path = AfxPromptFileName(false, suggested);
-    return path && DoSave(*path);
+    return path && DoSave(WithDocumentExtension(*path));
 }
 
 bool CDocument::DoFileSave() {

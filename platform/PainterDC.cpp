@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPolygonF>
+#include <algorithm>
 #include <utility>
 
 QColor ToQColor(COLORREF c) {
@@ -12,7 +13,7 @@ QColor ToQColor(COLORREF c) {
 CPainterDC::CPainterDC(QPainter& painter) : CPainterDC(painter, Mapping{}) {}
 
 CPainterDC::CPainterDC(QPainter& painter, Mapping mapping)
-    : m_painter(painter), m_mapping(mapping) {
+    : m_painter(painter), m_mapping(mapping), m_initialFont(painter.font()) {
     SelectPen(m_pen);
     m_painter.setBrush(Qt::NoBrush);
 }
@@ -37,9 +38,12 @@ COLORREF CPainterDC::SetBkColor(COLORREF color) {
 
 CPen CPainterDC::SelectPen(const CPen& pen) {
     QPen qpen(ToQColor(pen.color));
-    // Width 1 is the thinnest line the device draws; wider pens scale.
-    qpen.setWidthF(pen.width <= 1 ? (m_mapping.scale > 1.5 ? m_mapping.scale : 0.0)
-                                  : pen.width * m_mapping.scale);
+    // Lines scale with the drawing as its text does: a pen of width 1 is
+    // one unit wide, that is one pixel of the screen's layout (two device
+    // pixels at a device pixel ratio of 2, and as many as the zoom gives in
+    // a preview) and 0.01 inch on paper. It is never a hairline of one
+    // device pixel whatever the scale.
+    qpen.setWidthF(std::max(1, pen.width) * m_mapping.scale);
     qpen.setStyle(pen.style == CPen::Dot    ? Qt::DotLine
                   : pen.style == CPen::Null ? Qt::NoPen
                                             : Qt::SolidLine);
@@ -49,6 +53,13 @@ CPen CPainterDC::SelectPen(const CPen& pen) {
 }
 
 CFontSpec CPainterDC::SelectFont(const CFontSpec& font) {
+    // No face: the painter's own font, as it was before this device
+    // context selected any (a font without a family cannot be recorded by
+    // a print preview).
+    if (font.face.empty()) {
+        m_painter.setFont(m_initialFont);
+        return std::exchange(m_font, font);
+    }
     // A font's height is the height of its character cell (ascent plus
     // descent), as the layout of stacked fractions assumes; Qt sizes fonts
     // by their em, which is smaller than the cell, so the size is scaled to

@@ -9,6 +9,7 @@
 
 #include "platform/DC.h"
 
+#include <QFont>
 #include <QPainter>
 #include <QPointF>
 #include <QRectF>
@@ -55,6 +56,7 @@ private:
     COLORREF m_bkColor = RGB(255, 255, 255);
     CPen m_pen;
     CFontSpec m_font;
+    QFont m_initialFont;
     CPoint m_position;
 };
 

@@ -3,8 +3,10 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 
 namespace {
 
@@ -25,7 +27,44 @@ QMessageBox::Icon IconFor(unsigned type) {
     }
 }
 
+// Centres a box on its owner once it is shown, when its size is final.
+class CentreOnOwner : public QObject {
+public:
+    explicit CentreOnOwner(const QWidget* owner) : m_owner(owner) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* box = static_cast<QWidget*>(watched);
+            box->move(MessageBoxPlacement(m_owner, box->frameGeometry().size()).topLeft());
+        }
+        return false;
+    }
+
+private:
+    QPointer<const QWidget> m_owner;
+};
+
 } // namespace
+
+QRect MessageBoxPlacement(const QWidget* owner, QSize size) {
+    const QWidget* window = owner ? owner->window() : nullptr;
+    QRect area;
+    const bool maximized =
+        window && (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (maximized) {
+        // A window asked to be maximized fills its screen's free area, even
+        // before the window system has made it so (a message at start-up).
+        area = window->screen()->availableGeometry();
+    } else if (window && window->isVisible()) {
+        area = window->frameGeometry();
+    } else if (const QScreen* screen = QApplication::primaryScreen()) {
+        area = screen->availableGeometry();
+    }
+    QRect placed(QPoint(0, 0), size);
+    placed.moveCenter(area.center());
+    return placed;
+}
 
 void InstallQtMessageBoxHandler(QWidget* parent) {
     QPointer<QWidget> owner(parent);
@@ -43,6 +82,8 @@ void InstallQtMessageBoxHandler(QWidget* parent) {
             box.setStandardButtons(QMessageBox::Ok);
             break;
         }
+        CentreOnOwner centring(owner.data());
+        box.installEventFilter(&centring);
         switch (box.exec()) {
         case QMessageBox::Yes:
             return static_cast<int>(IDYES);

@@ -7,11 +7,14 @@
 #pragma once
 
 #include "platform/DC.h"
+#include "platform/PrintInfo.h"
 
 #include <QAbstractScrollArea>
 #include <QPoint>
 #include <QSize>
 #include <QTimer>
+
+class QPrinter;
 
 class CScrollView : public QAbstractScrollArea {
     Q_OBJECT
@@ -37,7 +40,32 @@ public:
     bool IsCaretShown() const { return m_caretShown; }
     QPoint GetCaretPos() const { return m_caretPos; }
 
+    // Printing, run as the framework runs it for every view, on the
+    // application's printer (ViewPrint.cpp). Print shows the print dialog
+    // first, unless `direct`; it returns whether the pages went out. Print
+    // Preview shows the same pages, drawn by the same OnPrint. Print Setup
+    // is the page setup dialog on that printer.
+    bool OnFilePrint(bool direct = false);
+    void OnFilePrintPreview();
+    void OnFilePrintSetup();
+
 protected:
+    // The overrides of a view that prints. OnPreparePrinting measures the
+    // job and sets its page count, and ends with DoPreparePrinting; false
+    // cancels the job. OnPrint draws page info.m_nCurPage on a page device
+    // context (y upwards from the top edge, 0.01 inch per unit).
+    // OnEndPrinting runs after every job that was prepared, printed or not.
+    virtual bool OnPreparePrinting(CPrintInfo& info);
+    virtual void OnBeginPrinting(CPrintInfo& info);
+    virtual void OnPrint(CDC& dc, CPrintInfo& info);
+    virtual void OnEndPrinting(CPrintInfo& info);
+    // Shows the print dialog unless the job is a preview or direct; false
+    // when the user cancels it.
+    bool DoPreparePrinting(CPrintInfo& info);
+    // Draws the prepared job's pages, those of the printer's page range, on
+    // `printer`; false when the printer cannot be drawn on.
+    bool PrintPages(QPrinter& printer, CPrintInfo& info);
+
     virtual void OnDraw(CDC& dc) = 0;
     virtual void OnEraseBkgnd(QPainter& painter);
     // The window's new client size; the scroll bars are already updated.

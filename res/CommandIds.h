@@ -46,6 +46,7 @@ enum CommandId : int {
     ID_FILE_SAVE_AS = 57604,
     ID_FILE_PRINT_SETUP = 57606,
     ID_FILE_PRINT = 57607,
+    ID_FILE_PRINT_DIRECT = 57608, // print at once, without the print dialog
     ID_FILE_PRINT_PREVIEW = 57609,
     ID_FILE_SEND_MAIL = 57612,
     ID_FILE_MRU_FILE1 = 57616,

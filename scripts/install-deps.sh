@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xdg-utils
+  poppler-utils
 )
 
 missing=()

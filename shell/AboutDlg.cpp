@@ -1,11 +1,13 @@
 #include "shell/AboutDlg.h"
 
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -68,5 +70,16 @@ CAboutDlg::CAboutDlg(QWidget* parent)
             [] { QDesktopServices::openUrl(WebsiteUrl()); });
     connect(m_pEmail, &QPushButton::clicked, this, [] { QDesktopServices::openUrl(MailUrl()); });
     connect(m_pOk, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addItem(new QSpacerItem(CaptionWidth(), 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+int CAboutDlg::CaptionWidth() const {
+    // The title bar shows the caption in bold beside the window's icon and
+    // its buttons; the box is made wide enough that the caption is never
+    // shortened.
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    return metrics.horizontalAdvance(windowTitle()) + 8 * metrics.height();
 }

@@ -13,6 +13,8 @@ public:
 
     static QUrl WebsiteUrl();
     static QUrl MailUrl();
+    // The width the box needs for its whole caption in the title bar.
+    int CaptionWidth() const;
 
     QPushButton* m_pWebsite = nullptr;
     QPushButton* m_pEmail = nullptr;

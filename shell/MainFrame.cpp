@@ -46,17 +46,6 @@ QString Tooltip(int id) {
 
 } // namespace
 
-const std::set<int>& CMainFrame::CommandsNotYetAvailable() {
-    // Printing is not part of the program yet; its menu items stay greyed
-    // until it is.
-    static const std::set<int> pending{
-        ID_FILE_PRINT,
-        ID_FILE_PRINT_PREVIEW,
-        ID_FILE_PRINT_SETUP,
-    };
-    return pending;
-}
-
 CMainFrame::CMainFrame(CVorlenDoc& doc, QWidget* parent) : QMainWindow(parent), m_doc(doc) {
     setObjectName("MainFrame");
     m_pView = new CVorlenView(doc, this);
@@ -122,15 +111,13 @@ int CMainFrame::RuleButtonFor(int id) {
 
 void CMainFrame::SetCommandEnabled(int id, bool enabled) {
     const int n = OpsButtonNumber(id);
-    if (n == 0 || CommandsNotYetAvailable().count(id))
+    if (n == 0)
         return;
     m_buttons[static_cast<std::size_t>(n - 1)]->SetEnabledFlag(enabled);
     UpdateCommandUI();
 }
 
 bool CMainFrame::IsCommandEnabled(int id) const {
-    if (CommandsNotYetAvailable().count(id))
-        return false;
     if (id == ID_EDIT_CUT || id == ID_EDIT_COPY || id == ID_EDIT_PASTE)
         return m_pView->IsEditCommandEnabled();
     const int n = RuleButtonFor(id);
@@ -383,8 +370,6 @@ void CMainFrame::CreateOperationsBar() {
         button->m_bKeepWindowEnabled = entry.id == ID_DECIMALS;
         const int id = entry.id;
         connect(button, &QAbstractButton::clicked, this, [this, id] { OnCommand(id); });
-        if (CommandsNotYetAvailable().count(id))
-            button->SetEnabledFlag(false);
         m_buttons[i] = button;
     }
     m_opsBar->setWidget(panel);

@@ -9,7 +9,6 @@
 #include <QMainWindow>
 #include <array>
 #include <map>
-#include <set>
 
 class CVorlenButton;
 class CVorlenDoc;
@@ -60,9 +59,6 @@ public:
     // The four most recent files, newest first.
     QStringList RecentFiles() const { return m_recentFiles; }
     void AddToRecentFiles(const QString& path);
-
-    // Commands whose part of the program is not built yet: shown, but greyed.
-    static const std::set<int>& CommandsNotYetAvailable();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "doc/VorlenDoc.h"
 #include "platform/FileDialog.h"
+#include "platform/MessageBox.h"
 #include "platform/QtMessageBox.h"
 #include "shell/MainFrame.h"
 #include "shell/SplashWnd.h"
@@ -9,8 +10,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <iostream>
 
 namespace {
 
@@ -38,6 +43,8 @@ CCommandLineInfo CCommandLineInfo::Parse(const QStringList& arguments) {
             if (name == "pt" && i + 1 < arguments.size()) {
                 // "/pt <file> <printer> <driver> <port>"
                 info.m_strFileName = arguments.at(i + 1);
+                if (i + 2 < arguments.size())
+                    info.m_strPrinterName = arguments.at(i + 2);
                 i += 4;
             }
             continue;
@@ -51,6 +58,7 @@ CCommandLineInfo CCommandLineInfo::Parse(const QStringList& arguments) {
 CVorlenApp::CVorlenApp() {
     g_app = this;
     SetNumberClipboard(this);
+    SetPrinterHost(this);
 }
 
 CVorlenApp::~CVorlenApp() {
@@ -61,6 +69,8 @@ CVorlenApp::~CVorlenApp() {
         g_app = nullptr;
     if (&AfxNumberClipboard() == this)
         SetNumberClipboard(nullptr);
+    if (&AfxPrinterHost() == this)
+        SetPrinterHost(nullptr);
 }
 
 bool CVorlenApp::InitInstance(const QStringList& arguments) {
@@ -68,6 +78,8 @@ bool CVorlenApp::InitInstance(const QStringList& arguments) {
     m_bClipFromKeypad = false;
 
     const CCommandLineInfo cmdInfo = CCommandLineInfo::Parse(arguments);
+    if (cmdInfo.m_bPrint)
+        return PrintFromCommandLine(cmdInfo);
     CSplashWnd::EnableSplash(cmdInfo.m_bShowSplash);
 
     // Settings live under "Vorlen Key", below the application's title.
@@ -79,17 +91,24 @@ bool CVorlenApp::InitInstance(const QStringList& arguments) {
     m_pMainFrame = std::make_unique<CMainFrame>(*m_pDoc);
     CMainFrame* frame = m_pMainFrame.get();
     InstallQtMessageBoxHandler(frame);
-    SetFileDialogHandler([frame](bool forOpening,
-                                 const std::string& suggested) -> std::optional<std::string> {
-        const QString filter = "Vorlen Files (*.vln)";
-        const QString path =
-            forOpening ? QFileDialog::getOpenFileName(frame, "Open", QString(), filter)
-                       : QFileDialog::getSaveFileName(frame, "Save As",
-                                                      QString::fromStdString(suggested), filter);
-        if (path.isEmpty())
-            return std::nullopt;
-        return path.toStdString();
-    });
+    SetFileDialogHandler(
+        [frame](bool forOpening, const std::string& suggested) -> std::optional<std::string> {
+            const QString filter = "Vorlen Files (*.vln)";
+            if (forOpening) {
+                const QString path = QFileDialog::getOpenFileName(frame, "Open", QString(), filter);
+                if (path.isEmpty())
+                    return std::nullopt;
+                return path.toStdString();
+            }
+            // A name typed without an extension gets ".vln" before the dialog
+            // asks whether to replace an existing file.
+            QFileDialog dialog(frame, "Save As", QString::fromStdString(suggested), filter);
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setDefaultSuffix("vln");
+            if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+                return std::nullopt;
+            return dialog.selectedFiles().constFirst().toStdString();
+        });
 
     // A new document, or the one named on the command line; a file that
     // cannot be opened ends the program (its reason was shown).
@@ -102,6 +121,60 @@ bool CVorlenApp::InitInstance(const QStringList& arguments) {
     return true;
 }
 
+bool CVorlenApp::PrintFromCommandLine(const CCommandLineInfo& cmdInfo) {
+    m_bPrintOnly = true;
+    // No window shows: every message goes to standard error. The one
+    // question printing asks, whether to turn the page to landscape, is
+    // answered Yes, since printing is what was asked for.
+    SetMessageBoxHandler([](const std::string& text, unsigned type) {
+        QString line = QString::fromStdString(text).replace("\n\n", " ").replace('\n', ' ');
+        const bool question = (type & kMessageBoxButtons) != MB_OK;
+        std::cerr << line.toStdString() << (question ? " Yes" : "") << std::endl;
+        return static_cast<int>(question ? IDYES : IDOK);
+    });
+    if (cmdInfo.m_strFileName.isEmpty()) {
+        std::cerr << "No document to print." << std::endl;
+        return false;
+    }
+    CSplashWnd::EnableSplash(false);
+    QCoreApplication::setOrganizationName("Vorlen Key");
+    QCoreApplication::setApplicationName("VORLEN");
+    m_pDoc = std::make_unique<CVorlenDoc>();
+    m_pMainFrame = std::make_unique<CMainFrame>(*m_pDoc);
+    CMainFrame* frame = m_pMainFrame.get();
+    m_pDoc->OnNewDocument();
+    frame->GetView()->OnInitialUpdate();
+    if (!frame->OpenDocumentFile(cmdInfo.m_strFileName))
+        return false;
+
+    QPrinter& printer = Printer();
+    QString destination;
+    if (!cmdInfo.m_strPrinterName.isEmpty()) {
+        if (QPrinterInfo::printerInfo(cmdInfo.m_strPrinterName).isNull()) {
+            std::cerr << "There is no printer named " << cmdInfo.m_strPrinterName.toStdString()
+                      << "." << std::endl;
+            return false;
+        }
+        printer.setPrinterName(cmdInfo.m_strPrinterName);
+        destination = cmdInfo.m_strPrinterName;
+    } else if (const QPrinterInfo system = QPrinterInfo::defaultPrinter(); !system.isNull()) {
+        printer.setPrinterName(system.printerName());
+        destination = system.printerName();
+    } else {
+        // No printer: a PDF file beside the document, named after it.
+        const QFileInfo document(cmdInfo.m_strFileName);
+        destination = document.absoluteDir().filePath(document.completeBaseName() + ".pdf");
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(destination);
+    }
+    printer.setDocName(QString::fromStdString(m_pDoc->GetTitle()));
+    if (!frame->GetView()->OnFilePrint(true))
+        return false;
+    std::cout << "Printed " << cmdInfo.m_strFileName.toStdString() << " to "
+              << destination.toStdString() << std::endl;
+    return true;
+}
+
 bool CVorlenApp::eventFilter(QObject* watched, QEvent* event) {
     if (CSplashWnd::InterceptInput(event))
         return true;
@@ -110,7 +183,7 @@ bool CVorlenApp::eventFilter(QObject* watched, QEvent* event) {
 
 QPrinter& CVorlenApp::Printer() {
     if (!m_pPrinter)
-        m_pPrinter = std::make_unique<QPrinter>();
+        m_pPrinter = MakeDefaultPrinter();
     return *m_pPrinter;
 }
 

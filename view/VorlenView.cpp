@@ -159,6 +159,14 @@ void CVorlenView::OnDraw(CDC& dc) {
         m_doc.m_bOpened = false;
     }
 
+    // A tape whose layout met an element too wide to draw is not drawn: its
+    // digits would run together across the window. The warning's round,
+    // which follows at once, removes matrices until the tape fits.
+    if (m_bTooWide) {
+        dc.SelectFont(previousFont);
+        return;
+    }
+
     // Matrices outside the window are drawn through a device that draws
     // nothing: painting a long tape costs only what shows, and every element
     // still records where it is, which the hit tests read.
@@ -227,6 +235,8 @@ void CVorlenView::OnUndoOperation() {
 }
 
 bool CVorlenView::OnCommand(int id) {
+    if (OnPrintCommand(id))
+        return true;
     switch (id) {
     case ID_DECIMALS:
         OnDecimals();

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class CVorlenDoc;
 
@@ -139,6 +140,25 @@ signals:
 public:
     // The font of the tape.
     static CFontSpec TapeFont();
+
+    // -- Printing (ViewPrinting.cpp)
+    // Print, the direct print, Print Preview and Print Setup; false when
+    // `id` is not one of them.
+    bool OnPrintCommand(int id);
+    // Measures the tape against the application's printer, refuses what
+    // cannot fit (or turns the page to landscape when the user agrees) and
+    // divides the tape into pages.
+    bool OnPreparePrinting(CPrintInfo& info) override;
+    void OnBeginPrinting(CPrintInfo& info) override;
+    // Draws the matrices of page info.m_nCurPage from the top down.
+    void OnPrint(CDC& dc, CPrintInfo& info) override;
+    // Forgets the page table.
+    void OnEndPrinting(CPrintInfo& info) override;
+    // The font of the printed tape.
+    static CFontSpec PrintFont();
+    int m_xPrintCentre = 0;         // the centre of every printed matrix
+    std::vector<int> m_pPageStarts; // page p prints [p - 1] to [p] - 1
+    // -- End of printing
 
 protected:
     void OnDraw(CDC& dc) override;

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolBar>
@@ -58,6 +59,16 @@ TEST_F(AboutBox, ShowsTheVersion) {
     EXPECT_EQ(dlg.m_pEmail->text(), "Email Me");
     EXPECT_EQ(dlg.m_pOk->text(), "OK");
     EXPECT_TRUE(dlg.m_pOk->isDefault());
+}
+
+// The title bar shows the caption in bold beside the window's icon and
+// three buttons: the box is wide enough for the whole caption.
+TEST_F(AboutBox, IsWideEnoughForItsWholeCaption) {
+    QFont bold = dlg.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    EXPECT_GE(dlg.width(), metrics.horizontalAdvance("About Vorlen") + 6 * metrics.height());
+    EXPECT_EQ(dlg.width(), dlg.minimumWidth()) << "and keeps its fixed size";
 }
 
 TEST_F(AboutBox, WebsiteAndEmailOpenTheirAddressesEachTimeAndTheBoxStays) {

@@ -105,10 +105,13 @@ INSTANTIATE_TEST_SUITE_P(
                       EnablingCase{"Decimals", ID_DECIMALS, Both, true, true, false, true}),
     ByName());
 
-// Printing is not built yet: greyed whatever the tape holds.
-INSTANTIATE_TEST_SUITE_P(NotYetAvailable, Enabling,
-                         ::testing::Values(Row("Print", ID_FILE_PRINT, MenuOnly, false, false)),
-                         ByName());
+// Printing works on any tape: an empty one prints one empty page.
+INSTANTIATE_TEST_SUITE_P(
+    Printing, Enabling,
+    ::testing::Values(Row("Print", ID_FILE_PRINT, MenuOnly, true, true),
+                      Row("PrintPreview", ID_FILE_PRINT_PREVIEW, MenuOnly, true, true),
+                      Row("PrintSetup", ID_FILE_PRINT_SETUP, MenuOnly, true, true)),
+    ByName());
 
 using EnablingInFrame = FrameFixture;
 

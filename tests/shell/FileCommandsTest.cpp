@@ -6,6 +6,7 @@
 #include "res/CommandIds.h"
 
 #include <QAction>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -46,6 +47,33 @@ TEST_F(Title, FollowsSaveAsAndTheFileHoldsTheTape) {
     EXPECT_EQ(frame->windowTitle(), "saved.vln - VORLEN");
     EXPECT_EQ(ReadTapeFile(dir.File("saved.vln")), std::vector<std::string>{"1/2 3"});
     EXPECT_FALSE(doc.IsModified());
+}
+
+// A name typed without an extension is saved with ".vln", so that the Open
+// dialog, which shows only documents, finds it again.
+TEST_F(Title, SaveAsAddsTheExtensionToANameWithoutOne) {
+    ASSERT_TRUE(QDir(dir.File("")).mkpath("notes.d"));
+    const struct {
+        QString typed;
+        QString saved;
+    } cases[] = {
+        {"test1", "test1.vln"},
+        {"test2.vln", "test2.vln"},
+        {"test3.txt", "test3.txt"},
+        {"notes.d/test4", "notes.d/test4.vln"},
+    };
+    doc.AppendMatrix(Values("1/2 3"), Normal, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        fileDialog.answers.push_back(dir.File(c.typed).toStdString());
+        frame->ActionFor(ID_FILE_SAVE_AS)->trigger();
+        EXPECT_EQ(QString::fromStdString(doc.GetPathName()), dir.File(c.saved));
+        EXPECT_EQ(ReadTapeFile(dir.File(c.saved)), std::vector<std::string>{"1/2 3"});
+        if (c.typed != c.saved) {
+            EXPECT_FALSE(QFile::exists(dir.File(c.typed)));
+        }
+    }
+    EXPECT_EQ(frame->windowTitle(), "test4.vln - VORLEN");
 }
 
 TEST_F(Title, ReturnsToUntitledAfterNew) {

@@ -154,4 +154,53 @@ TEST(PainterMapping, PrintedMatrixStandsUpright) {
     EXPECT_FALSE(IsDark(image, 59, 20)) << "the brackets end at device row 31";
 }
 
+// Brackets, bars and separators scale with the text: on a screen of
+// device pixel ratio 2 a line of width 1 is two device pixels wide, and a
+// page drawn at a hundred dots per inch and shown zoomed three times (as a
+// preview shows it) has lines three pixels wide; never a hairline.
+TEST(PainterMapping, LinesScaleWithTheDrawing) {
+    const struct {
+        const char* name;
+        double devicePixelRatio;
+        std::optional<int> dpi; // none: the screen
+        CPen::Style style;
+        int width; // in device pixels, across a vertical line
+    } cases[] = {
+        {"screen", 1, {}, CPen::Solid, 1},
+        {"screen at ratio 2", 2, {}, CPen::Solid, 2},
+        {"dotted at ratio 2", 2, {}, CPen::Dot, 2},
+        {"page at 100 dpi", 1, 100, CPen::Solid, 1},
+        {"page at 100 dpi zoomed 3 times", 3, 100, CPen::Solid, 3},
+        {"page at 300 dpi", 1, 300, CPen::Solid, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int size = static_cast<int>(60 * c.devicePixelRatio * (c.dpi ? *c.dpi / 100 : 1));
+        QImage image = WhiteImage(size, size);
+        image.setDevicePixelRatio(c.devicePixelRatio);
+        {
+            QPainter painter(&image);
+            std::optional<CPainterDC> dc;
+            if (c.dpi)
+                dc.emplace(painter, CPainterDC::PageMapping(*c.dpi));
+            else
+                dc.emplace(painter);
+            dc->SelectPen(CPen{c.style, 1, RGB(0, 0, 0)});
+            const int sign = c.dpi ? -1 : 1;
+            dc->MoveTo(20, sign * 5);
+            dc->LineTo(20, sign * 55);
+        }
+        // The widest run of dark pixels across the line, over its length.
+        int widest = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            int run = 0;
+            for (int x = 0; x < image.width(); ++x) {
+                run = IsDark(image, x, y) ? run + 1 : 0;
+                widest = std::max(widest, run);
+            }
+        }
+        EXPECT_EQ(widest, c.width);
+    }
+}
+
 } // namespace

@@ -456,6 +456,27 @@ INSTANTIATE_TEST_SUITE_P(Tapes, TooWide,
                                            TooWideCase{"Digits198Fit", {"5", Digits(198)}, 0, 2}),
                          ByName());
 
+// The digits of a matrix too wide to draw would run together across the
+// window behind the warning: the tape is not drawn until the warning's
+// round has removed it.
+TEST_F(ViewTest, TapeWithATooWideMatrixIsNotDrawnUntilItIsRemoved) {
+    Append("5");
+    Append(Digits(210).c_str());
+    view->OnInitialUpdate();
+    ASSERT_TRUE(view->m_bTooWide);
+    CRecordingDC pending;
+    view->OnDraw(pending);
+    for (const DCCall& call : pending.calls)
+        EXPECT_EQ(call.op, DCCall::Op::SelectFont) << "nothing but the font";
+
+    QTest::qWait(0);
+    ASSERT_EQ(messages.size(), 1u);
+    ASSERT_EQ(doc.m_matrices.size(), 1u);
+    CRecordingDC after;
+    view->OnDraw(after);
+    EXPECT_EQ(after.Of(DCCall::Op::Polyline).size(), 2u) << "the matrix left is drawn";
+}
+
 TEST_F(ViewTest, TooWideResultOfACommandIsRemoved) {
     Append("5");
     view->OnInitialUpdate();
