@@ -18,3 +18,13 @@ cmake --build "$dir"
 export QT_QPA_PLATFORM=offscreen
 cd "$dir"
 ctest --output-on-failure -j "$(nproc)"
+
+# The fuzz targets, built with clang, run over their seed corpora only: a
+# few seconds that keep them compiling and passing. Fuzzing for longer is
+# described in the README.
+cd ..
+cmake -S tests/fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build build-fuzz
+for target in document number bigint; do
+  build-fuzz/fuzz_$target -runs=0 tests/fuzz/corpus/$target
+done
