@@ -55,6 +55,10 @@ BigInt BigInt::WithZeroLimbs(int sign, int n) {
     return r;
 }
 
+BigInt BigInt::FromLimbsLowFirst(int sign, std::vector<std::uint32_t> limbsLowFirst) {
+    return BigInt(sign, std::move(limbsLowFirst));
+}
+
 std::string BigInt::ToText() const {
     std::string text;
     text.reserve(m_limbs.size() * 4 + 1);

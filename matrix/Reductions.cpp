@@ -1,6 +1,7 @@
 // The whole-matrix reductions of FractionMatrix.
 #include "matrix/FractionFree.h"
 #include "matrix/FractionMatrix.h"
+#include "matrix/Multimodular.h"
 
 bool FractionMatrix::EliminateBelow(int r, int c) {
     if (!HasRow(r) || !HasColumn(c) || E(r, c).IsZero())
@@ -44,24 +45,16 @@ void FractionMatrix::UpperTriangular() {
 Fraction FractionMatrix::Determinant() const {
     if (!IsSquare() || IsEmpty())
         return Fraction();
-    return fraction_free::Determinant(m_elements, m_rows);
+    return multimodular::Determinant(m_elements, m_rows);
 }
 
 bool FractionMatrix::Invert() {
-    if (!IsSquare() || IsEmpty() || Determinant().IsZero())
+    if (!IsSquare() || IsEmpty())
         return false;
-    // [A | I] reduced gives [I | A^-1].
-    const int n = m_rows;
-    FractionMatrix b(n, 2 * n);
-    for (int i = 1; i <= n; ++i) {
-        for (int j = 1; j <= n; ++j)
-            b.E(i, j) = E(i, j);
-        b.E(i, n + i) = Fraction(1);
-    }
-    b.ReduceRowEchelon();
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j)
-            E(i, j) = std::move(b.E(i, n + j));
+    std::vector<Fraction> inverse = multimodular::Inverse(m_elements, m_rows);
+    if (inverse.empty())
+        return false; // singular
+    m_elements = std::move(inverse);
     return true;
 }
 
@@ -93,21 +86,12 @@ Fraction FractionMatrix::Cofactor(int r, int c) const {
 bool FractionMatrix::Adjoint(const std::function<bool()>& askLongComputation) {
     if (!IsSquare() || IsEmpty())
         return false;
-    const Fraction d = Determinant();
-    if (!d.IsZero()) {
-        // adj(A) = det(A) * A^-1.
-        FractionMatrix q = *this;
-        q.Invert();
-        q.MultiplyBy(d);
-        *this = std::move(q);
-        return true;
-    }
-    if (m_rows * m_cols > 40 && askLongComputation && !askLongComputation())
+    // The adjugate comes with the determinant, which decides the question;
+    // the matrix changes only after it is answered.
+    Fraction d;
+    std::vector<Fraction> adjugate = multimodular::Adjugate(m_elements, m_rows, &d);
+    if (d.IsZero() && m_rows * m_cols > 40 && askLongComputation && !askLongComputation())
         return false;
-    // The transposed matrix of cofactors.
-    const FractionMatrix q = *this;
-    for (int r = 1; r <= m_rows; ++r)
-        for (int c = 1; c <= m_cols; ++c)
-            E(r, c) = q.Cofactor(c, r);
+    m_elements = std::move(adjugate);
     return true;
 }
