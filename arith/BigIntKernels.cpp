@@ -209,11 +209,12 @@ std::uint64_t GcdU64(std::uint64_t a, std::uint64_t b) {
     return a;
 }
 
-// x*a + y*b for cofactors x, y of opposite signs (or zero) whose result is
-// known not to be negative. |x|, |y| < 10^12, so each column fits in 64 bits.
-Limbs LinearCombination(std::int64_t x, const Limbs& a, std::int64_t y, const Limbs& b) {
+// out = x*a + y*b for cofactors x, y of opposite signs (or zero) whose
+// result is known not to be negative. |x|, |y| <= 10^8, so each column stays
+// far inside 64 bits. out keeps its capacity from one call to the next.
+void LinearCombination(std::int64_t x, const Limbs& a, std::int64_t y, const Limbs& b, Limbs& out) {
     const std::size_t n = std::max(a.size(), b.size());
-    Limbs r(n);
+    out.resize(n);
     std::int64_t carry = 0;
     for (std::size_t i = 0; i < n; ++i) {
         std::int64_t t = carry;
@@ -226,20 +227,22 @@ Limbs LinearCombination(std::int64_t x, const Limbs& a, std::int64_t y, const Li
             rem += kBase;
             --q;
         }
-        r[i] = Limb(rem);
+        out[i] = Limb(rem);
         carry = q;
     }
     assert(carry == 0);
-    Trim(r);
-    return r;
+    Trim(out);
 }
 
-// The three most significant limbs of a number with n limbs, aligned to n:
-// for b with n - 1 limbs the first of the three is 0.
+// The four most significant limbs of a number with n limbs, aligned to n:
+// for b with n - 1 limbs the first of the four is 0. Below 10^16.
 std::int64_t LeadingWindow(const Limbs& v, std::size_t n) {
     auto at = [&](std::size_t i) -> std::int64_t { return i < v.size() ? v[i] : 0; };
-    return (at(n - 1) * kBase + at(n - 2)) * kBase + at(n - 3);
+    return ((at(n - 1) * kBase + at(n - 2)) * kBase + at(n - 3)) * kBase + at(n - 4);
 }
+
+// The largest cofactor a Lehmer step may collect: half the window's digits.
+constexpr std::int64_t kCofactorLimit = 100000000;
 
 } // namespace
 
@@ -420,7 +423,7 @@ Limbs GcdAbs(const Limbs& a0, const Limbs& b0) {
             return FromU64(GcdU64(d, DivRemWord(big.data(), big.size(), d, nullptr)));
         }
     }
-    Limbs a = a0, b = b0;
+    Limbs a = a0, b = b0, na, nb; // na, nb: scratch for the next pair
     if (Compare(a, b) < 0)
         std::swap(a, b);
     for (;;) {
@@ -440,21 +443,25 @@ Limbs GcdAbs(const Limbs& a0, const Limbs& b0) {
                 std::int64_t quot = (ah + x0) / (bh + x1);
                 if (quot != (ah + y0) / (bh + y1))
                     break;
-                x0 = std::exchange(x1, x0 - quot * x1);
-                y0 = std::exchange(y1, y0 - quot * y1);
+                const std::int64_t x2 = x0 - quot * x1, y2 = y0 - quot * y1;
+                if (x2 > kCofactorLimit || x2 < -kCofactorLimit || y2 > kCofactorLimit ||
+                    y2 < -kCofactorLimit)
+                    break;
+                x0 = std::exchange(x1, x2);
+                y0 = std::exchange(y1, y2);
                 ah = std::exchange(bh, ah - quot * bh);
             }
         }
         if (y0 == 0) {
             // No step was certain: one full division step.
-            Limbs rem;
-            DivRemAbs(a, b, nullptr, &rem);
-            a = std::exchange(b, std::move(rem));
+            DivRemAbs(a, b, nullptr, &na);
+            std::swap(a, b);
+            std::swap(b, na);
         } else {
-            Limbs na = LinearCombination(x0, a, y0, b);
-            Limbs nb = LinearCombination(x1, a, y1, b);
-            a = std::move(na);
-            b = std::move(nb);
+            LinearCombination(x0, a, y0, b, na);
+            LinearCombination(x1, a, y1, b, nb);
+            std::swap(a, na);
+            std::swap(b, nb);
         }
     }
 }

@@ -22,6 +22,48 @@ void SwapRows(std::vector<std::uint64_t>& a, std::size_t width, std::size_t i, s
         std::swap(a[i * width + j], a[k * width + j]);
 }
 
+// In-place Gauss-Jordan inversion (n^3 products rather than the 1.5 n^3 of
+// reducing [a | I]): each pivot's column is replaced by the column the
+// inverse has there, and row interchanges become column interchanges at the
+// end. Returns det(a), with `a` holding a^-1; returns 0 when some column has
+// no nonzero pivot, leaving `a` spoiled.
+std::uint64_t InvertInPlace(std::vector<std::uint64_t>& a, std::size_t w, std::uint64_t p) {
+    std::vector<std::size_t> swappedWith(w);
+    std::uint64_t det = 1;
+    for (std::size_t k = 0; k < w; ++k) {
+        std::size_t r = k;
+        while (r < w && a[r * w + k] == 0)
+            ++r;
+        if (r == w)
+            return 0;
+        swappedWith[k] = r;
+        if (r != k) {
+            SwapRows(a, w, r, k);
+            det = p - det;
+        }
+        std::uint64_t* pivotRow = &a[k * w];
+        det = MulMod(det, pivotRow[k], p);
+        const std::uint64_t invPivot = InvMod(pivotRow[k], p);
+        const ShoupFactor inv = MakeShoup(invPivot, p);
+        pivotRow[k] = 1;
+        for (std::size_t j = 0; j < w; ++j)
+            pivotRow[j] = MulShoup(pivotRow[j], inv, p);
+        for (std::size_t i = 0; i < w; ++i) {
+            const std::uint64_t e = a[i * w + k];
+            if (i == k || e == 0)
+                continue;
+            a[i * w + k] = 0;
+            SubtractMultiple(&a[i * w], pivotRow, e, 0, w, p);
+        }
+    }
+    for (std::size_t k = w; k-- > 0;) {
+        if (swappedWith[k] != k)
+            for (std::size_t i = 0; i < w; ++i)
+                std::swap(a[i * w + k], a[i * w + swappedWith[k]]);
+    }
+    return det;
+}
+
 } // namespace
 
 std::uint64_t DeterminantInPlace(std::vector<std::uint64_t>& a, int n, std::uint64_t p) {
@@ -52,6 +94,14 @@ std::uint64_t DeterminantInPlace(std::vector<std::uint64_t>& a, int n, std::uint
 std::uint64_t Adjugate(const std::vector<std::uint64_t>& a, int n, std::uint64_t p,
                        std::vector<std::uint64_t>& adjugate) {
     const auto w = static_cast<std::size_t>(n), w2 = 2 * w;
+    // The usual case, a matrix invertible modulo p: adj = det * a^-1.
+    adjugate = a;
+    if (const std::uint64_t det = InvertInPlace(adjugate, w, p); det != 0) {
+        const ShoupFactor d = MakeShoup(det, p);
+        for (std::uint64_t& e : adjugate)
+            e = MulShoup(e, d, p);
+        return det;
+    }
     adjugate.assign(w * w, 0);
     // Gauss-Jordan on [a | I]: the right half collects the row operations E
     // with E a = R, the reduced form.
