@@ -1,0 +1,118 @@
+#include "matrix/ClearedProduct.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+namespace cleared_product {
+
+namespace {
+
+__extension__ using I128 = __int128;
+__extension__ using U128 = unsigned __int128;
+
+// The lcm of the denominators of count values spaced stride apart.
+BigInt DenominatorLcm(const Fraction* first, std::size_t count, std::size_t stride) {
+    BigInt lcm(1);
+    for (std::size_t i = 0; i < count; ++i) {
+        const BigInt& d = first[i * stride].Den();
+        if (!d.IsOneMagnitude())
+            lcm = Multiply(lcm, DivideMagnitudes(d, Gcd(lcm, d)));
+    }
+    return lcm;
+}
+
+BigInt Scaled(const Fraction& f, const BigInt& lcm) {
+    return lcm.IsOneMagnitude() ? f.Num() : Multiply(f.Num(), DivideMagnitudes(lcm, f.Den()));
+}
+
+// x as a 64-bit word when it has at most four limbs (below 10^16 < 2^54).
+bool FitsWord(const BigInt& x, std::int64_t* value) {
+    if (x.Count() > 4)
+        return false;
+    std::int64_t m = 0;
+    for (int i = 0; i < x.Count(); ++i)
+        m = m * BigInt::kBase + x.Limb(i);
+    *value = x.Sign() < 0 ? -m : m;
+    return true;
+}
+
+int BitLength(std::int64_t v) {
+    std::uint64_t m = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    int bits = 0;
+    for (; m != 0; m >>= 1)
+        ++bits;
+    return bits;
+}
+
+BigInt FromI128(I128 v) {
+    U128 m = v < 0 ? U128(0) - U128(v) : U128(v);
+    std::vector<std::uint32_t> limbs;
+    // Two 64-bit halves in base 10^16, then four limbs from each.
+    constexpr std::uint64_t kChunk = 10000000000000000ULL;
+    while (m != 0) {
+        std::uint64_t chunk = static_cast<std::uint64_t>(m % kChunk);
+        m /= kChunk;
+        for (int i = 0; i < 4; ++i) {
+            limbs.push_back(static_cast<std::uint32_t>(chunk % BigInt::kBase));
+            chunk /= BigInt::kBase;
+        }
+    }
+    return BigInt::FromLimbsLowFirst(v < 0 ? -1 : 1, std::move(limbs));
+}
+
+} // namespace
+
+std::vector<Fraction> Product(const std::vector<Fraction>& a, int rows, int inner,
+                              const std::vector<Fraction>& b, int cols) {
+    const auto nr = static_cast<std::size_t>(rows), nk = static_cast<std::size_t>(inner),
+               nc = static_cast<std::size_t>(cols);
+    std::vector<BigInt> rowLcm, colLcm;
+    std::vector<BigInt> ai(nr * nk), bi(nk * nc); // a row-scaled, b column-scaled
+    for (std::size_t i = 0; i < nr; ++i) {
+        rowLcm.push_back(DenominatorLcm(&a[i * nk], nk, 1));
+        for (std::size_t k = 0; k < nk; ++k)
+            ai[i * nk + k] = Scaled(a[i * nk + k], rowLcm.back());
+    }
+    for (std::size_t j = 0; j < nc; ++j) {
+        colLcm.push_back(DenominatorLcm(&b[j], nk, nc));
+        for (std::size_t k = 0; k < nk; ++k)
+            bi[k * nc + j] = Scaled(b[k * nc + j], colLcm.back());
+    }
+
+    // Words when every sum of products fits 127 bits: 54-bit factors and up
+    // to 2^18 terms.
+    std::vector<std::int64_t> aw(ai.size()), bw(bi.size());
+    bool words = true;
+    int aBits = 0, bBits = 0;
+    for (std::size_t i = 0; i < ai.size() && words; ++i) {
+        words = FitsWord(ai[i], &aw[i]);
+        aBits = std::max(aBits, BitLength(aw[i]));
+    }
+    for (std::size_t i = 0; i < bi.size() && words; ++i) {
+        words = FitsWord(bi[i], &bw[i]);
+        bBits = std::max(bBits, BitLength(bw[i]));
+    }
+    words = words && aBits + bBits + BitLength(inner) <= 126;
+
+    std::vector<Fraction> c;
+    c.reserve(nr * nc);
+    for (std::size_t i = 0; i < nr; ++i)
+        for (std::size_t j = 0; j < nc; ++j) {
+            BigInt sum;
+            if (words) {
+                I128 s = 0;
+                for (std::size_t k = 0; k < nk; ++k)
+                    s += I128(aw[i * nk + k]) * bw[k * nc + j];
+                sum = FromI128(s);
+            } else {
+                for (std::size_t k = 0; k < nk; ++k)
+                    sum = Add(sum, Multiply(ai[i * nk + k], bi[k * nc + j]));
+            }
+            c.emplace_back(std::move(sum), Multiply(rowLcm[i], colLcm[j]));
+        }
+    return c;
+}
+
+} // namespace cleared_product
