@@ -37,8 +37,8 @@ std::vector<std::uint32_t> MulAddWord(const std::vector<std::uint32_t>& x, std::
     return out;
 }
 
-// log2 |x| from its leading limbs, slightly above the true value; -infinity
-// for zero.
+} // namespace
+
 double Log2Magnitude(const BigInt& x) {
     if (x.IsZero())
         return -std::numeric_limits<double>::infinity();
@@ -51,7 +51,6 @@ double Log2Magnitude(const BigInt& x) {
            (c - used) * std::log2(static_cast<double>(kBase));
 }
 
-// log2 of the Euclidean norm of the values whose log2 magnitudes are given.
 double Log2Norm(const std::vector<double>& logs) {
     const double top = *std::max_element(logs.begin(), logs.end());
     if (std::isinf(top))
@@ -61,8 +60,6 @@ double Log2Norm(const std::vector<double>& logs) {
         s += std::exp2(2 * (l - top));
     return top + 0.5 * std::log2(s);
 }
-
-} // namespace
 
 std::uint64_t Residue(const BigInt& x, std::uint64_t p) {
     const int c = x.Count();

@@ -18,6 +18,13 @@ std::uint64_t Residue(const BigInt& x, std::uint64_t p);
 // up to 2^log2Bound.
 std::size_t PrimesForBound(double log2Bound);
 
+// log2 |x| from its leading limbs, never below the true value; -infinity
+// for zero.
+double Log2Magnitude(const BigInt& x);
+
+// log2 of the Euclidean norm of values given by their log2 magnitudes.
+double Log2Norm(const std::vector<double>& logs);
+
 // log2 of Hadamard's bound on the determinant and on every (n-1) x (n-1)
 // minor of the n x n integer matrix a: the product of the Euclidean norms
 // of its rows (each counted as at least 1), or of its columns when smaller.

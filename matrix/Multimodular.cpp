@@ -2,6 +2,7 @@
 
 #include "matrix/Crt.h"
 #include "matrix/ModularElimination.h"
+#include "matrix/ScaledRows.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,36 +11,6 @@
 namespace multimodular {
 
 namespace {
-
-// The matrix with each row multiplied by the lcm of its denominators.
-struct ScaledRows {
-    std::vector<BigInt> a;      // row-major integers
-    std::vector<BigInt> rowLcm; // the multiplier of each row
-    BigInt scale;               // the product of the multipliers
-};
-
-ScaledRows ScaleRows(const std::vector<Fraction>& e, int n) {
-    const auto w = static_cast<std::size_t>(n);
-    ScaledRows s;
-    s.a.reserve(w * w);
-    s.scale = BigInt(1);
-    for (std::size_t i = 0; i < w; ++i) {
-        const Fraction* row = e.data() + i * w;
-        BigInt lcm(1);
-        for (std::size_t j = 0; j < w; ++j) {
-            const BigInt& d = row[j].Den();
-            if (!d.IsOneMagnitude())
-                lcm = Multiply(lcm, DivideMagnitudes(d, Gcd(lcm, d)));
-        }
-        for (std::size_t j = 0; j < w; ++j)
-            s.a.push_back(lcm.IsOneMagnitude()
-                              ? row[j].Num()
-                              : Multiply(row[j].Num(), DivideMagnitudes(lcm, row[j].Den())));
-        s.scale = Multiply(s.scale, lcm);
-        s.rowLcm.push_back(std::move(lcm));
-    }
-    return s;
-}
 
 std::vector<std::uint64_t> Residues(const std::vector<BigInt>& a, std::uint64_t p) {
     std::vector<std::uint64_t> r(a.size());
@@ -79,13 +50,13 @@ BigInt IntegerResults(const std::vector<BigInt>& a, int n, std::vector<BigInt>* 
 } // namespace
 
 Fraction Determinant(const std::vector<Fraction>& elements, int n) {
-    ScaledRows s = ScaleRows(elements, n);
+    ScaledRows s = ScaleRowsToIntegers(elements, n, n);
     return Fraction(IntegerResults(s.a, n, nullptr), std::move(s.scale));
 }
 
 std::vector<Fraction> Adjugate(const std::vector<Fraction>& elements, int n,
                                Fraction* determinant) {
-    ScaledRows s = ScaleRows(elements, n);
+    ScaledRows s = ScaleRowsToIntegers(elements, n, n);
     std::vector<BigInt> adj;
     BigInt det = IntegerResults(s.a, n, &adj);
     // A = D^-1 B with D = diag(row lcms), so adj A = adj(B) adj(D^-1)
@@ -102,7 +73,7 @@ std::vector<Fraction> Adjugate(const std::vector<Fraction>& elements, int n,
 }
 
 std::vector<Fraction> Inverse(const std::vector<Fraction>& elements, int n) {
-    ScaledRows s = ScaleRows(elements, n);
+    ScaledRows s = ScaleRowsToIntegers(elements, n, n);
     std::vector<BigInt> adj;
     const BigInt det = IntegerResults(s.a, n, &adj);
     if (det.IsZero())

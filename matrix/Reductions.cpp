@@ -1,4 +1,5 @@
 // The whole-matrix reductions of FractionMatrix.
+#include "matrix/CertifiedEchelon.h"
 #include "matrix/FractionFree.h"
 #include "matrix/FractionMatrix.h"
 #include "matrix/Multimodular.h"
@@ -19,7 +20,13 @@ bool FractionMatrix::EliminateBelow(int r, int c) {
 void FractionMatrix::ReduceRowEchelon() {
     // The form is unique, so it is found without fractions; the result is the
     // one a pivot on the first nonzero element of each column gives.
-    if (!IsEmpty())
+    if (IsEmpty())
+        return;
+    // The rank profile modulo a prime, certified; the fraction-free
+    // elimination when no prime certifies it.
+    if (auto r = certified_echelon::ReducedRowEchelon(m_elements, m_rows, m_cols))
+        m_elements = std::move(*r);
+    else
         m_elements = fraction_free::ReducedRowEchelon(m_elements, m_rows, m_cols);
 }
 
