@@ -24,9 +24,8 @@ struct Profile {
 
 // Gaussian elimination modulo p, each column's pivot the first usable row.
 Profile RankProfile(const std::vector<BigInt>& b, std::size_t nr, std::size_t nc, std::uint64_t p) {
-    Residues m(b.size());
-    for (std::size_t i = 0; i < b.size(); ++i)
-        m[i] = modular::Residue(b[i], p);
+    Residues m;
+    modular::Residues(b, p, m);
     std::vector<std::size_t> order(nr);
     std::iota(order.begin(), order.end(), 0);
     Profile profile;
@@ -124,9 +123,8 @@ std::optional<std::vector<Fraction>> TryPrime(const std::vector<BigInt>& b, std:
     std::vector<Residues> n(r, Residues(free.size()));
     for (std::size_t t = 0; t < k; ++t) {
         const std::uint64_t p = crt.Prime(t);
-        Residues bm(b.size());
-        for (std::size_t i = 0; i < b.size(); ++i)
-            bm[i] = modular::Residue(b[i], p);
+        Residues bm;
+        modular::Residues(b, p, bm);
         for (std::size_t a = 0; a < r; ++a)
             for (std::size_t c = 0; c < r; ++c)
                 bqp[a * r + c] = bm[profile.rows[a] * nc + profile.columns[c]];

@@ -61,13 +61,17 @@ double Log2Norm(const std::vector<double>& logs) {
     return top + 0.5 * std::log2(s);
 }
 
-std::uint64_t Residue(const BigInt& x, std::uint64_t p) {
+namespace {
+
+// x mod p, with shift = 10^16 mod p in Shoup's form: four limbs per step.
+std::uint64_t ResidueWith(const BigInt& x, std::uint64_t p, ShoupFactor shift) {
     const int c = x.Count();
+    if (c == 1)
+        return x.Sign() < 0 && x.Limb(0) != 0 ? p - x.Limb(0) : x.Limb(0);
     const int head = c % 4 == 0 ? 4 : c % 4;
     std::uint64_t r = 0;
     for (int i = 0; i < head; ++i)
         r = r * kBase + x.Limb(i);
-    const ShoupFactor shift = MakeShoup(kBase4, p);
     for (int t = head; t < c; t += 4) {
         const std::uint64_t chunk =
             ((std::uint64_t(x.Limb(t)) * kBase + x.Limb(t + 1)) * kBase + x.Limb(t + 2)) * kBase +
@@ -77,6 +81,19 @@ std::uint64_t Residue(const BigInt& x, std::uint64_t p) {
             r -= p;
     }
     return x.Sign() < 0 && r != 0 ? p - r : r;
+}
+
+} // namespace
+
+std::uint64_t Residue(const BigInt& x, std::uint64_t p) {
+    return ResidueWith(x, p, MakeShoup(kBase4, p));
+}
+
+void Residues(const std::vector<BigInt>& a, std::uint64_t p, std::vector<std::uint64_t>& out) {
+    const ShoupFactor shift = MakeShoup(kBase4, p);
+    out.resize(a.size());
+    for (std::size_t i = 0; i < a.size(); ++i)
+        out[i] = ResidueWith(a[i], p, shift);
 }
 
 std::size_t PrimesForBound(double log2Bound) {

@@ -12,6 +12,8 @@ namespace modular {
 
 // |x| mod p with x's sign applied: the residue of x in 0..p-1.
 std::uint64_t Residue(const BigInt& x, std::uint64_t p);
+// The residues of all of a, into out.
+void Residues(const std::vector<BigInt>& a, std::uint64_t p, std::vector<std::uint64_t>& out);
 
 // The number of word primes whose product exceeds 2^(log2Bound + 1) with a
 // margin for rounding, so that residues determine any integer of magnitude

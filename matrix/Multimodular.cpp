@@ -12,13 +12,6 @@ namespace multimodular {
 
 namespace {
 
-std::vector<std::uint64_t> Residues(const std::vector<BigInt>& a, std::uint64_t p) {
-    std::vector<std::uint64_t> r(a.size());
-    for (std::size_t i = 0; i < a.size(); ++i)
-        r[i] = modular::Residue(a[i], p);
-    return r;
-}
-
 // det(a), and adj(a) when `adjugate` is not null, of an integer matrix.
 BigInt IntegerResults(const std::vector<BigInt>& a, int n, std::vector<BigInt>* adjugate) {
     const std::size_t k = modular::PrimesForBound(modular::Log2MinorBound(a, n));
@@ -29,7 +22,8 @@ BigInt IntegerResults(const std::vector<BigInt>& a, int n, std::vector<BigInt>* 
     std::vector<std::uint64_t> adjModP;
     for (std::size_t i = 0; i < k; ++i) {
         const std::uint64_t p = crt.Prime(i);
-        std::vector<std::uint64_t> r = Residues(a, p);
+        std::vector<std::uint64_t> r;
+        modular::Residues(a, p, r);
         if (adjugate) {
             detResidues[i] = modular::Adjugate(r, n, p, adjModP);
             for (std::size_t e = 0; e < entries; ++e)

@@ -37,7 +37,8 @@ std::string Text(const Elements& e) {
 
 // Entries of the given kind: 0 small fractions, 1 integers of up to 16
 // digits (four limbs), 2 integers of 17 to 20 digits (five limbs), 3 long
-// fractions.
+// fractions, 4 fractions over one 13-digit denominator (words, but the
+// products of row and column multipliers pass 2^64).
 Fraction Entry(std::mt19937_64& rng, int kind) {
     const std::string sign = rng() % 2 == 0 ? "-" : "";
     auto digits = [&rng](int count) {
@@ -55,18 +56,21 @@ Fraction Entry(std::mt19937_64& rng, int kind) {
                         BigInt(1));
     case 2:
         return Fraction(BigInt(sign + digits(17 + static_cast<int>(rng() % 4))), BigInt(1));
-    default:
+    case 3:
         return Fraction(BigInt(sign + digits(1 + static_cast<int>(rng() % 40))),
                         BigInt(digits(1 + static_cast<int>(rng() % 30))));
+    default:
+        return Fraction(BigInt(sign + digits(1 + static_cast<int>(rng() % 9))),
+                        BigInt("1000000000039"));
     }
 }
 
 TEST(ClearedProduct, MatchesTheSumOfFractionProducts) {
     std::mt19937_64 rng(matrix_test::kSeed + 50);
-    for (int round = 0; round < 120 * matrix_test::Multiplier(); ++round) {
+    for (int round = 0; round < 150 * matrix_test::Multiplier(); ++round) {
         const int rows = matrix_test::RandomSize(rng, 8), inner = matrix_test::RandomSize(rng, 8),
                   cols = matrix_test::RandomSize(rng, 8);
-        const int kindA = round % 4, kindB = (round / 4) % 4;
+        const int kindA = round % 5, kindB = (round / 5) % 5;
         Elements a, b;
         for (int i = 0; i < rows * inner; ++i)
             a.push_back(Entry(rng, kindA));
