@@ -1,4 +1,5 @@
 // The whole-matrix reductions of FractionMatrix.
+#include "matrix/BareissTriangular.h"
 #include "matrix/CertifiedEchelon.h"
 #include "matrix/FractionFree.h"
 #include "matrix/FractionMatrix.h"
@@ -31,21 +32,13 @@ void FractionMatrix::ReduceRowEchelon() {
 }
 
 void FractionMatrix::UpperTriangular() {
-    int placed = 0, interchanges = 0;
-    for (int c = 1; c <= m_cols; ++c) {
-        const int i = FirstNonzeroInColumn(c, placed + 1);
-        if (i == 0)
-            continue;
-        // Row i is used before it moves; the rows between placed + 1 and i
-        // are already zero in column c.
-        EliminateBelow(i, c);
-        if (i != placed + 1) {
-            InterchangeRows(placed + 1, i);
-            ++interchanges;
-        }
-        ++placed;
-    }
-    if (interchanges % 2 == 1 && !IsEmpty())
+    // Elimination without scaling, pivot by pivot in a fixed order, gives
+    // the same values as Bareiss' integer elimination over its pivots.
+    if (IsEmpty())
+        return;
+    int interchanges = 0;
+    m_elements = bareiss::UpperTriangular(m_elements, m_rows, m_cols, &interchanges);
+    if (interchanges % 2 == 1)
         E(m_rows, m_cols) = E(m_rows, m_cols).Negated();
 }
 
