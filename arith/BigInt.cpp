@@ -55,6 +55,10 @@ BigInt BigInt::WithZeroLimbs(int sign, int n) {
     return r;
 }
 
+BigInt BigInt::FromLimbsLowFirst(int sign, std::vector<std::uint32_t> limbsLowFirst) {
+    return BigInt(sign, std::move(limbsLowFirst));
+}
+
 std::string BigInt::ToText() const {
     std::string text;
     text.reserve(m_limbs.size() * 4 + 1);
@@ -117,6 +121,12 @@ BigInt Add(const BigInt& a, const BigInt& b) {
 }
 
 BigInt Multiply(const BigInt& a, const BigInt& b) {
+    // A factor of magnitude 1 only copies the other.
+    if (a.IsOneMagnitude() || b.IsOneMagnitude()) {
+        BigInt r = a.IsOneMagnitude() ? b : a;
+        r.m_sign = r.IsZero() ? 1 : a.m_sign * b.m_sign;
+        return r;
+    }
     return BigInt(a.m_sign * b.m_sign, k::MulAbs(a.m_limbs, b.m_limbs));
 }
 

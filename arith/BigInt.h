@@ -34,6 +34,11 @@ public:
     // in normal form until its limbs are filled in.
     static BigInt WithZeroLimbs(int sign, int n);
 
+    // The number with the given base-10000 limbs, least significant first,
+    // each 0..9999, and sign; high zero limbs are dropped and a zero gets
+    // sign +1. For code that builds a value limb by limb.
+    static BigInt FromLimbsLowFirst(int sign, std::vector<std::uint32_t> limbsLowFirst);
+
     // Decimal text; a '-' only for a nonzero negative value.
     std::string ToText() const;
 

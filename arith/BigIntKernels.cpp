@@ -8,6 +8,8 @@ namespace bigint_kernels {
 
 namespace {
 
+__extension__ using U128 = unsigned __int128;
+
 // Below this many limbs in the shorter factor, schoolbook multiplication is
 // faster than splitting.
 constexpr std::size_t kKaratsubaThreshold = 40;
@@ -106,12 +108,30 @@ void MulKaratsuba(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, 
     AddInto(out + m, na + nb - m, z1.data(), n1);
 }
 
+// out[0..na+nb) = a * b for a factor b of one or two limbs (below 10^8), in
+// one pass with a running carry: limb * b + carry stays below 10^12 + 10^8.
+void MulShort(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out) {
+    const std::uint64_t m = nb == 1 ? b[0] : std::uint64_t(b[1]) * kBase + b[0];
+    std::uint64_t carry = 0;
+    for (std::size_t i = 0; i < na; ++i) {
+        const std::uint64_t v = a[i] * m + carry;
+        out[i] = Limb(v % kBase);
+        carry = v / kBase;
+    }
+    for (std::size_t i = na; i < na + nb; ++i) {
+        out[i] = Limb(carry % kBase);
+        carry /= kBase;
+    }
+}
+
 void MulInto(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out) {
     if (na < nb) {
         std::swap(a, b);
         std::swap(na, nb);
     }
-    if (nb < kKaratsubaThreshold)
+    if (nb <= 2)
+        MulShort(a, na, b, nb, out);
+    else if (nb < kKaratsubaThreshold)
         MulBasecase(a, na, b, nb, out);
     else if (2 * nb <= na)
         MulUnbalanced(a, na, b, nb, out);
@@ -119,17 +139,52 @@ void MulInto(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb*
         MulKaratsuba(a, na, b, nb, out);
 }
 
-// a div d in place, returning a mod d; d is 1..9999.
-Limb DivRemSmallInPlace(Limbs& a, Limb d) {
-    std::uint32_t rem = 0;
-    for (std::size_t i = a.size(); i-- > 0;) {
-        std::uint32_t cur = rem * kBase + a[i];
-        a[i] = cur / d;
+// q = a div d and the return value a mod d, in one pass from the most
+// significant limb, for a divisor of up to three limbs (d < 10^12): the
+// running remainder times the base plus a limb stays below 10^16, within 64
+// bits. q may be null (only the remainder is wanted) or equal to a.
+std::uint64_t DivRemWord(const Limb* a, std::size_t n, std::uint64_t d, Limb* q) {
+    std::uint64_t rem = 0;
+    if (d == 1) {
+        if (q && q != a)
+            std::copy(a, a + n, q);
+        return 0;
+    }
+    if (d < kBase) {
+        // A one-limb divisor keeps every step within 32 bits, where the
+        // quotient is the high word of one product by c = ceil(2^64 / d)
+        // (exact for every 32-bit dividend; Lemire, Kaser and Kurz 2019),
+        // far cheaper than a division instruction.
+        const std::uint32_t d32 = std::uint32_t(d);
+        const std::uint64_t c = ~std::uint64_t(0) / d32 + 1;
+        std::uint32_t r32 = 0;
+        for (std::size_t i = n; i-- > 0;) {
+            const std::uint32_t cur = r32 * kBase + a[i];
+            const auto quot = std::uint32_t((U128(c) * cur) >> 64);
+            if (q)
+                q[i] = quot;
+            r32 = cur - quot * d32;
+        }
+        return r32;
+    }
+    for (std::size_t i = n; i-- > 0;) {
+        const std::uint64_t cur = rem * kBase + a[i];
+        if (q)
+            q[i] = Limb(cur / d);
         rem = cur % d;
     }
+    return rem;
+}
+
+// a div d in place, returning a mod d; d is 1..9999.
+Limb DivRemSmallInPlace(Limbs& a, Limb d) {
+    const Limb rem = Limb(DivRemWord(a.data(), a.size(), d, a.data()));
     Trim(a);
     return rem;
 }
+
+// The largest divisor length DivRemWord takes.
+constexpr std::size_t kWordDivisorLimbs = 3;
 
 Limbs FromU64(std::uint64_t v) {
     Limbs r;
@@ -154,11 +209,12 @@ std::uint64_t GcdU64(std::uint64_t a, std::uint64_t b) {
     return a;
 }
 
-// x*a + y*b for cofactors x, y of opposite signs (or zero) whose result is
-// known not to be negative. |x|, |y| < 10^12, so each column fits in 64 bits.
-Limbs LinearCombination(std::int64_t x, const Limbs& a, std::int64_t y, const Limbs& b) {
+// out = x*a + y*b for cofactors x, y of opposite signs (or zero) whose
+// result is known not to be negative. |x|, |y| <= 10^8, so each column stays
+// far inside 64 bits. out keeps its capacity from one call to the next.
+void LinearCombination(std::int64_t x, const Limbs& a, std::int64_t y, const Limbs& b, Limbs& out) {
     const std::size_t n = std::max(a.size(), b.size());
-    Limbs r(n);
+    out.resize(n);
     std::int64_t carry = 0;
     for (std::size_t i = 0; i < n; ++i) {
         std::int64_t t = carry;
@@ -171,20 +227,22 @@ Limbs LinearCombination(std::int64_t x, const Limbs& a, std::int64_t y, const Li
             rem += kBase;
             --q;
         }
-        r[i] = Limb(rem);
+        out[i] = Limb(rem);
         carry = q;
     }
     assert(carry == 0);
-    Trim(r);
-    return r;
+    Trim(out);
 }
 
-// The three most significant limbs of a number with n limbs, aligned to n:
-// for b with n - 1 limbs the first of the three is 0.
+// The four most significant limbs of a number with n limbs, aligned to n:
+// for b with n - 1 limbs the first of the four is 0. Below 10^16.
 std::int64_t LeadingWindow(const Limbs& v, std::size_t n) {
     auto at = [&](std::size_t i) -> std::int64_t { return i < v.size() ? v[i] : 0; };
-    return (at(n - 1) * kBase + at(n - 2)) * kBase + at(n - 3);
+    return ((at(n - 1) * kBase + at(n - 2)) * kBase + at(n - 3)) * kBase + at(n - 4);
 }
+
+// The largest cofactor a Lehmer step may collect: half the window's digits.
+constexpr std::int64_t kCofactorLimit = 100000000;
 
 } // namespace
 
@@ -253,13 +311,17 @@ void DivRemAbs(const Limbs& a, const Limbs& b, Limbs* q, Limbs* r) {
             *r = a;
         return;
     }
-    if (b.size() == 1) {
-        Limbs quot = a;
-        Limb rem = DivRemSmallInPlace(quot, b[0]);
-        if (q)
-            *q = std::move(quot);
-        if (r)
-            *r = Limbs{rem};
+    if (b.size() <= kWordDivisorLimbs) {
+        const std::uint64_t d = ToU64(b);
+        if (q) {
+            q->resize(a.size());
+            const std::uint64_t rem = DivRemWord(a.data(), a.size(), d, q->data());
+            Trim(*q);
+            if (r)
+                *r = FromU64(rem);
+        } else if (r) {
+            *r = FromU64(DivRemWord(a.data(), a.size(), d, nullptr));
+        }
         return;
     }
 
@@ -348,7 +410,20 @@ void DivRemSimple(const Limbs& a, const Limbs& b, Limbs* q, Limbs* r) {
 // integers for as long as the quotients are certain to be the true ones, then
 // applies the collected steps to the whole numbers at once.
 Limbs GcdAbs(const Limbs& a0, const Limbs& b0) {
-    Limbs a = a0, b = b0;
+    {
+        // A small operand needs one remainder of the other, taken without
+        // copying it, and then a gcd of machine integers.
+        const bool aFirst = Compare(a0, b0) >= 0;
+        const Limbs& big = aFirst ? a0 : b0;
+        const Limbs& small = aFirst ? b0 : a0;
+        if (IsZero(small))
+            return big;
+        if (small.size() <= kWordDivisorLimbs) {
+            const std::uint64_t d = ToU64(small);
+            return FromU64(GcdU64(d, DivRemWord(big.data(), big.size(), d, nullptr)));
+        }
+    }
+    Limbs a = a0, b = b0, na, nb; // na, nb: scratch for the next pair
     if (Compare(a, b) < 0)
         std::swap(a, b);
     for (;;) {
@@ -356,9 +431,9 @@ Limbs GcdAbs(const Limbs& a0, const Limbs& b0) {
             return a;
         if (a.size() <= 4)
             return FromU64(GcdU64(ToU64(a), ToU64(b)));
-        if (b.size() == 1) {
-            Limb rem = DivRemSmallInPlace(a, b[0]);
-            return FromU64(GcdU64(b[0], rem));
+        if (b.size() <= kWordDivisorLimbs) {
+            const std::uint64_t d = ToU64(b);
+            return FromU64(GcdU64(d, DivRemWord(a.data(), a.size(), d, nullptr)));
         }
 
         std::int64_t x0 = 1, y0 = 0, x1 = 0, y1 = 1;
@@ -368,21 +443,25 @@ Limbs GcdAbs(const Limbs& a0, const Limbs& b0) {
                 std::int64_t quot = (ah + x0) / (bh + x1);
                 if (quot != (ah + y0) / (bh + y1))
                     break;
-                x0 = std::exchange(x1, x0 - quot * x1);
-                y0 = std::exchange(y1, y0 - quot * y1);
+                const std::int64_t x2 = x0 - quot * x1, y2 = y0 - quot * y1;
+                if (x2 > kCofactorLimit || x2 < -kCofactorLimit || y2 > kCofactorLimit ||
+                    y2 < -kCofactorLimit)
+                    break;
+                x0 = std::exchange(x1, x2);
+                y0 = std::exchange(y1, y2);
                 ah = std::exchange(bh, ah - quot * bh);
             }
         }
         if (y0 == 0) {
             // No step was certain: one full division step.
-            Limbs rem;
-            DivRemAbs(a, b, nullptr, &rem);
-            a = std::exchange(b, std::move(rem));
+            DivRemAbs(a, b, nullptr, &na);
+            std::swap(a, b);
+            std::swap(b, na);
         } else {
-            Limbs na = LinearCombination(x0, a, y0, b);
-            Limbs nb = LinearCombination(x1, a, y1, b);
-            a = std::move(na);
-            b = std::move(nb);
+            LinearCombination(x0, a, y0, b, na);
+            LinearCombination(x1, a, y1, b, nb);
+            std::swap(a, na);
+            std::swap(b, nb);
         }
     }
 }

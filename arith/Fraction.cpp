@@ -79,6 +79,16 @@ Fraction Add(const Fraction& a, const Fraction& b) {
         return b;
     if (b.IsZero())
         return a;
+    // An integer operand n: n + p/q = (n*q + p)/q, already in lowest terms
+    // because any common factor of n*q + p and q would divide p.
+    if (a.m_den.IsOneMagnitude() || b.m_den.IsOneMagnitude()) {
+        const Fraction& whole = a.m_den.IsOneMagnitude() ? a : b;
+        const Fraction& other = a.m_den.IsOneMagnitude() ? b : a;
+        if (other.m_den.IsOneMagnitude())
+            return Fraction(Add(whole.m_num, other.m_num), BigInt(1), Fraction::AlreadyReduced{});
+        return Fraction(Add(Multiply(whole.m_num, other.m_den), other.m_num), other.m_den,
+                        Fraction::AlreadyReduced{});
+    }
     // With g = gcd(a_den, b_den), the sum's only common factors lie in g, so
     // the reduction works on t and g rather than on the full cross products.
     const BigInt g = Gcd(a.m_den, b.m_den);
@@ -102,6 +112,8 @@ Fraction Subtract(const Fraction& a, const Fraction& b) {
 Fraction Multiply(const Fraction& a, const Fraction& b) {
     if (a.IsZero() || b.IsZero())
         return Fraction();
+    if (a.m_den.IsOneMagnitude() && b.m_den.IsOneMagnitude())
+        return Fraction(Multiply(a.m_num, b.m_num), BigInt(1), Fraction::AlreadyReduced{});
     // Cancelling across before multiplying leaves the product in lowest terms.
     const BigInt g1 = Gcd(a.m_num, b.m_den), g2 = Gcd(b.m_num, a.m_den);
     return Fraction(Multiply(DivideExactly(a.m_num, g1), DivideExactly(b.m_num, g2)),

@@ -62,7 +62,7 @@ void BM_HarmonicNumber(benchmark::State& state) {
         benchmark::DoNotOptimize(h);
     }
 }
-BENCHMARK(BM_HarmonicNumber)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HarmonicNumber)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void BM_ParseLongDecimal(benchmark::State& state) {
     const auto lines = ReadBenchLines("bigint_1000.txt");

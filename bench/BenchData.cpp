@@ -8,8 +8,9 @@
 #include <fstream>
 #include <sstream>
 
-std::vector<std::string> ReadBenchLines(const std::string& name) {
-    const std::string path = std::string(VORLEN_BENCH_DATA) + "/" + name;
+namespace {
+
+std::vector<std::string> ReadLines(const std::string& path) {
     std::ifstream in(path);
     if (!in) {
         std::fprintf(stderr, "cannot read benchmark input %s\n", path.c_str());
@@ -24,9 +25,19 @@ std::vector<std::string> ReadBenchLines(const std::string& name) {
     return lines;
 }
 
+} // namespace
+
+std::vector<std::string> ReadBenchLines(const std::string& name) {
+    return ReadLines(std::string(VORLEN_BENCH_DATA) + "/" + name);
+}
+
 FractionMatrix ReadBenchMatrix(const std::string& name) {
+    return ReadMatrixFile(std::string(VORLEN_BENCH_DATA) + "/" + name);
+}
+
+FractionMatrix ReadMatrixFile(const std::string& path) {
     std::vector<std::vector<std::string>> rows;
-    for (const std::string& line : ReadBenchLines(name)) {
+    for (const std::string& line : ReadLines(path)) {
         std::istringstream in(line);
         std::vector<std::string> row;
         for (std::string entry; in >> entry;)

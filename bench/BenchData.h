@@ -14,3 +14,6 @@ class FractionMatrix;
 // The matrix in bench/data/<name>: one row per line, entries separated by
 // spaces, each an integer or p/q.
 FractionMatrix ReadBenchMatrix(const std::string& name);
+
+// The matrix in the file at `path`, in the same form.
+FractionMatrix ReadMatrixFile(const std::string& path);

@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <random>
+
 namespace {
 
 std::string Name(const char* stem, const benchmark::State& state) {
@@ -56,6 +58,20 @@ BENCHMARK(BM_ReduceRowEchelonAugmented)
     ->Arg(99)
     ->Unit(benchmark::kMillisecond);
 
+// RREF of a rank-deficient matrix: int_N with its last row replaced by the
+// sum of its first two, so rank N - 1 and a column without pivot.
+void BM_ReduceRowEchelonRankDeficient(benchmark::State& state) {
+    FractionMatrix m = ReadBenchMatrix(Name("int", state));
+    for (int j = 1; j <= m.Cols(); ++j)
+        m.Set(m.Rows(), j, Add(m.At(1, j), m.At(2, j)));
+    for (auto _ : state) {
+        FractionMatrix w = m;
+        w.ReduceRowEchelon();
+        benchmark::DoNotOptimize(w);
+    }
+}
+BENCHMARK(BM_ReduceRowEchelonRankDeficient)->Arg(40)->Arg(99)->Unit(benchmark::kMillisecond);
+
 void BM_UpperTriangular(benchmark::State& state) {
     const FractionMatrix m = ReadBenchMatrix(Name("int", state));
     for (auto _ : state) {
@@ -64,7 +80,7 @@ void BM_UpperTriangular(benchmark::State& state) {
         benchmark::DoNotOptimize(w);
     }
 }
-BENCHMARK(BM_UpperTriangular)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpperTriangular)->Arg(10)->Arg(20)->Arg(40)->Arg(99)->Unit(benchmark::kMillisecond);
 
 // The adjoint of a singular matrix: the transposed matrix of cofactors.
 void BM_AdjointSingular(benchmark::State& state) {
@@ -76,6 +92,46 @@ void BM_AdjointSingular(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AdjointSingular)->Arg(7)->Arg(8)->Arg(12)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// Random digits from a fixed seed: a number of exactly `digits` digits.
+std::string Digits(std::mt19937_64& rng, int digits) {
+    std::string s(1, static_cast<char>('1' + rng() % 9));
+    while (static_cast<int>(s.size()) < digits)
+        s += static_cast<char>('0' + rng() % 10);
+    return s;
+}
+
+// The determinant of an N x N matrix of 30-digit integers of either sign.
+void BM_DeterminantLongIntegers(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::mt19937_64 rng(20261215);
+    FractionMatrix m(n, n);
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
+            m.Set(i, j, Fraction(BigInt((rng() % 2 ? "-" : "") + Digits(rng, 30)), BigInt(1)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(m.Determinant());
+}
+BENCHMARK(BM_DeterminantLongIntegers)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The inverse of an N x N matrix of fractions with 30-digit numerators and
+// denominators.
+void BM_InvertLongFractions(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    std::mt19937_64 rng(20261216);
+    FractionMatrix m(n, n);
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
+            m.Set(i, j,
+                  Fraction(BigInt((rng() % 2 ? "-" : "") + Digits(rng, 30)),
+                           BigInt(Digits(rng, 30))));
+    for (auto _ : state) {
+        FractionMatrix w = m;
+        w.Invert();
+        benchmark::DoNotOptimize(w);
+    }
+}
+BENCHMARK(BM_InvertLongFractions)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 
 void BM_Product(benchmark::State& state) {
     const FractionMatrix a = ReadBenchMatrix(Name("matmulA", state));

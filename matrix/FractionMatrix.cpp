@@ -1,6 +1,7 @@
 #include "matrix/FractionMatrix.h"
 
 #include "arith/NumberText.h"
+#include "matrix/ClearedProduct.h"
 #include "matrix/ElemMatrix.h"
 
 #include <stdexcept>
@@ -186,13 +187,13 @@ std::optional<FractionMatrix> Difference(const FractionMatrix& a, const Fraction
 std::optional<FractionMatrix> Product(const FractionMatrix& a, const FractionMatrix& b) {
     if (a.Cols() != b.Rows() || a.IsEmpty() || b.IsEmpty())
         return std::nullopt;
+    std::vector<Fraction> c =
+        cleared_product::Product(a.Elements(), a.Rows(), a.Cols(), b.Elements(), b.Cols());
     FractionMatrix r(a.Rows(), b.Cols());
-    for (int i = 1; i <= a.Rows(); ++i)
-        for (int j = 1; j <= b.Cols(); ++j) {
-            Fraction s;
-            for (int k = 1; k <= a.Cols(); ++k)
-                s = Add(s, Multiply(a.At(i, k), b.At(k, j)));
-            r.Set(i, j, std::move(s));
-        }
+    for (int i = 1; i <= r.Rows(); ++i)
+        for (int j = 1; j <= r.Cols(); ++j)
+            r.Set(i, j,
+                  std::move(c[static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(r.Cols()) +
+                              static_cast<std::size_t>(j - 1)]));
     return r;
 }

@@ -1,6 +1,9 @@
 // The whole-matrix reductions of FractionMatrix.
+#include "matrix/BareissTriangular.h"
+#include "matrix/CertifiedEchelon.h"
 #include "matrix/FractionFree.h"
 #include "matrix/FractionMatrix.h"
+#include "matrix/Multimodular.h"
 
 bool FractionMatrix::EliminateBelow(int r, int c) {
     if (!HasRow(r) || !HasColumn(c) || E(r, c).IsZero())
@@ -18,50 +21,40 @@ bool FractionMatrix::EliminateBelow(int r, int c) {
 void FractionMatrix::ReduceRowEchelon() {
     // The form is unique, so it is found without fractions; the result is the
     // one a pivot on the first nonzero element of each column gives.
-    if (!IsEmpty())
+    if (IsEmpty())
+        return;
+    // The rank profile modulo a prime, certified; the fraction-free
+    // elimination when no prime certifies it.
+    if (auto r = certified_echelon::ReducedRowEchelon(m_elements, m_rows, m_cols))
+        m_elements = std::move(*r);
+    else
         m_elements = fraction_free::ReducedRowEchelon(m_elements, m_rows, m_cols);
 }
 
 void FractionMatrix::UpperTriangular() {
-    int placed = 0, interchanges = 0;
-    for (int c = 1; c <= m_cols; ++c) {
-        const int i = FirstNonzeroInColumn(c, placed + 1);
-        if (i == 0)
-            continue;
-        // Row i is used before it moves; the rows between placed + 1 and i
-        // are already zero in column c.
-        EliminateBelow(i, c);
-        if (i != placed + 1) {
-            InterchangeRows(placed + 1, i);
-            ++interchanges;
-        }
-        ++placed;
-    }
-    if (interchanges % 2 == 1 && !IsEmpty())
+    // Elimination without scaling, pivot by pivot in a fixed order, gives
+    // the same values as Bareiss' integer elimination over its pivots.
+    if (IsEmpty())
+        return;
+    int interchanges = 0;
+    m_elements = bareiss::UpperTriangular(m_elements, m_rows, m_cols, &interchanges);
+    if (interchanges % 2 == 1)
         E(m_rows, m_cols) = E(m_rows, m_cols).Negated();
 }
 
 Fraction FractionMatrix::Determinant() const {
     if (!IsSquare() || IsEmpty())
         return Fraction();
-    return fraction_free::Determinant(m_elements, m_rows);
+    return multimodular::Determinant(m_elements, m_rows);
 }
 
 bool FractionMatrix::Invert() {
-    if (!IsSquare() || IsEmpty() || Determinant().IsZero())
+    if (!IsSquare() || IsEmpty())
         return false;
-    // [A | I] reduced gives [I | A^-1].
-    const int n = m_rows;
-    FractionMatrix b(n, 2 * n);
-    for (int i = 1; i <= n; ++i) {
-        for (int j = 1; j <= n; ++j)
-            b.E(i, j) = E(i, j);
-        b.E(i, n + i) = Fraction(1);
-    }
-    b.ReduceRowEchelon();
-    for (int i = 1; i <= n; ++i)
-        for (int j = 1; j <= n; ++j)
-            E(i, j) = std::move(b.E(i, n + j));
+    std::vector<Fraction> inverse = multimodular::Inverse(m_elements, m_rows);
+    if (inverse.empty())
+        return false; // singular
+    m_elements = std::move(inverse);
     return true;
 }
 
@@ -93,21 +86,12 @@ Fraction FractionMatrix::Cofactor(int r, int c) const {
 bool FractionMatrix::Adjoint(const std::function<bool()>& askLongComputation) {
     if (!IsSquare() || IsEmpty())
         return false;
-    const Fraction d = Determinant();
-    if (!d.IsZero()) {
-        // adj(A) = det(A) * A^-1.
-        FractionMatrix q = *this;
-        q.Invert();
-        q.MultiplyBy(d);
-        *this = std::move(q);
-        return true;
-    }
-    if (m_rows * m_cols > 40 && askLongComputation && !askLongComputation())
+    // The adjugate comes with the determinant, which decides the question;
+    // the matrix changes only after it is answered.
+    Fraction d;
+    std::vector<Fraction> adjugate = multimodular::Adjugate(m_elements, m_rows, &d);
+    if (d.IsZero() && m_rows * m_cols > 40 && askLongComputation && !askLongComputation())
         return false;
-    // The transposed matrix of cofactors.
-    const FractionMatrix q = *this;
-    for (int r = 1; r <= m_rows; ++r)
-        for (int c = 1; c <= m_cols; ++c)
-            E(r, c) = q.Cofactor(c, r);
+    m_elements = std::move(adjugate);
     return true;
 }

@@ -266,7 +266,11 @@ INSTANTIATE_TEST_SUITE_P(
                       OpCase{"AllNines", Op::Multiply, "9999999999999999", "9999999999999999",
                              "99999999999999980000000000000001"},
                       OpCase{"PowersOfTen", Op::Multiply, "1" + std::string(20, '0'),
-                             "-1" + std::string(20, '0'), "-1" + std::string(40, '0')}),
+                             "-1" + std::string(20, '0'), "-1" + std::string(40, '0')},
+                      OpCase{"MinusOneByLong", Op::Multiply, "-1", kFib150, "-" + kFib150},
+                      OpCase{"LongByMinusOne", Op::Multiply, "-" + kFib150, "-1", kFib150},
+                      OpCase{"OneByMinusZero", Op::Multiply, "1", "-0", "0"},
+                      OpCase{"MinusOneByMinusOne", Op::Multiply, "-1", "-1", "1"}),
     CaseName<OpCase>);
 
 INSTANTIATE_TEST_SUITE_P(

@@ -144,6 +144,10 @@ INSTANTIATE_TEST_SUITE_P(
         OpCase{"AddLong", Op::Add, "100000000000000000000000000000000000000000000000001/3",
                "-99999999999999999999999999999999999999999999999998/6",
                "50000000000000000000000000000000000000000000000002/3"},
+        OpCase{"AddIntegers", Op::Add, "-7", "12", "5"},
+        OpCase{"AddIntegersToZero", Op::Add, "-7", "7", "0"},
+        OpCase{"AddIntegerToFraction", Op::Add, "-3", "7/4", "-5/4"},
+        OpCase{"AddFractionToInteger", Op::Add, "-7/4", "2", "1/4"},
         OpCase{"SubtractEqual", Op::Subtract, "1/2", "1/2", "0"},
         OpCase{"SubtractFromZero", Op::Subtract, "0", "5/7", "-5/7"},
         OpCase{"SubtractNegative", Op::Subtract, "1/4", "-3/4", "1"},
@@ -152,6 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
         OpCase{"MultiplyByZero", Op::Multiply, "0", "-5", "0"},
         OpCase{"MultiplyNegativeByZero", Op::Multiply, "-5/3", "0", "0"},
         OpCase{"MultiplyToOne", Op::Multiply, "-7/9", "-9/7", "1"},
+        OpCase{"MultiplyIntegers", Op::Multiply, "-12", "99999999", "-1199999988"},
+        OpCase{"MultiplyIntegerCancels", Op::Multiply, "6", "-5/4", "-15/2"},
         OpCase{"MultiplyHundredDigits", Op::Multiply, kA100 + "/7", kB100 + "/11",
                "12193263113702179522618503273386678859451150739156363359236761164455788599298790"
                "10821520013565005212360920580111263525898643499378616064616736777929561194939744"

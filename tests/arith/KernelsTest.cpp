@@ -285,3 +285,36 @@ TEST(KernelProperty, GcdOfLongOperands) {
 }
 
 } // namespace
+
+// --- Short operands: the one-pass paths and their limits --------------------
+
+// Divisors and factors of one to four limbs cross the limits of the one-pass
+// division (three limbs), the one-pass product (two limbs) and the 32-bit
+// division (one limb); the extremes of each length are included, with the
+// divisor 1 and a dividend shorter than the divisor.
+TEST(KernelShortOperands, MatchTheSchoolbookAndEuclid) {
+    std::mt19937_64 rng(arith_test::kSeed + 16);
+    std::vector<Limbs> shorts = {Limbs{1},          Limbs{2},
+                                 Limbs{9999},       Limbs{0, 1},
+                                 Limbs{9999, 9999}, Limbs{1, 0, 1},
+                                 Limbs{0, 0, 1},    Limbs{9999, 9999, 9999},
+                                 Limbs{0, 0, 0, 1}, Limbs{9999, 9999, 9999, 9999}};
+    for (int n = 1; n <= 4; ++n)
+        for (int i = 0; i < 4; ++i)
+            shorts.push_back(RandomLimbs(rng, n));
+    for (const Limbs& s : shorts) {
+        if (k::IsZero(s))
+            continue;
+        for (const int n : {1, 2, 3, 4, 5, 17, 300}) {
+            SCOPED_TRACE(Text(s) + " with an operand of " + std::to_string(n) + " limbs");
+            const Limbs a = RandomLimbs(rng, n);
+            ASSERT_NO_FATAL_FAILURE(CheckProduct(a, s));
+            ASSERT_NO_FATAL_FAILURE(CheckDivision(a, s));
+            ASSERT_NO_FATAL_FAILURE(CheckDivision(k::MulSchoolbook(a, s), s));
+            if (!k::IsZero(a)) {
+                ASSERT_NO_FATAL_FAILURE(CheckGcd(a, s));
+            }
+            ASSERT_NO_FATAL_FAILURE(CheckGcd(k::MulSchoolbook(a, s), k::MulSchoolbook(s, s)));
+        }
+    }
+}

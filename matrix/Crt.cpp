@@ -1,0 +1,171 @@
+#include "matrix/Crt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace modular {
+
+namespace {
+
+constexpr std::uint64_t kBase = BigInt::kBase;
+constexpr std::uint64_t kBase2 = kBase * kBase;   // two limbs
+constexpr std::uint64_t kBase4 = kBase2 * kBase2; // four limbs, below every word prime
+
+// x * m + v on base-10000 limbs (least significant first), for m, v < 2^62.
+// m is split into three pieces of at most two limbs, so every column is a
+// sum of three products below 10^12 and a carry, within 64 bits.
+std::vector<std::uint32_t> MulAddWord(const std::vector<std::uint32_t>& x, std::uint64_t m,
+                                      std::uint64_t v) {
+    const std::uint64_t m0 = m % kBase2, m1 = m / kBase2 % kBase2, m2 = m / kBase4;
+    const std::size_t n = x.size();
+    std::vector<std::uint32_t> out(n + 5);
+    std::uint64_t carry = v;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        std::uint64_t col = carry;
+        if (i < n)
+            col += x[i] * m0;
+        if (i >= 2 && i - 2 < n)
+            col += x[i - 2] * m1;
+        if (i >= 4 && i - 4 < n)
+            col += x[i - 4] * m2;
+        out[i] = static_cast<std::uint32_t>(col % kBase);
+        carry = col / kBase;
+    }
+    while (out.size() > 1 && out.back() == 0)
+        out.pop_back();
+    return out;
+}
+
+} // namespace
+
+double Log2Magnitude(const BigInt& x) {
+    if (x.IsZero())
+        return -std::numeric_limits<double>::infinity();
+    const int c = x.Count(), used = std::min(c, 3);
+    double lead = 0;
+    for (int i = 0; i < used; ++i)
+        lead = lead * static_cast<double>(kBase) + x.Limb(i);
+    // The limbs left out add less than 1 to the leading part.
+    return std::log2(c > used ? lead + 1 : lead) +
+           (c - used) * std::log2(static_cast<double>(kBase));
+}
+
+double Log2Norm(const std::vector<double>& logs) {
+    const double top = *std::max_element(logs.begin(), logs.end());
+    if (std::isinf(top))
+        return top;
+    double s = 0;
+    for (double l : logs)
+        s += std::exp2(2 * (l - top));
+    return top + 0.5 * std::log2(s);
+}
+
+namespace {
+
+// x mod p, with shift = 10^16 mod p in Shoup's form: four limbs per step.
+std::uint64_t ResidueWith(const BigInt& x, std::uint64_t p, ShoupFactor shift) {
+    const int c = x.Count();
+    if (c == 1)
+        return x.Sign() < 0 && x.Limb(0) != 0 ? p - x.Limb(0) : x.Limb(0);
+    const int head = c % 4 == 0 ? 4 : c % 4;
+    std::uint64_t r = 0;
+    for (int i = 0; i < head; ++i)
+        r = r * kBase + x.Limb(i);
+    for (int t = head; t < c; t += 4) {
+        const std::uint64_t chunk =
+            ((std::uint64_t(x.Limb(t)) * kBase + x.Limb(t + 1)) * kBase + x.Limb(t + 2)) * kBase +
+            x.Limb(t + 3);
+        r = MulShoup(r, shift, p) + chunk;
+        if (r >= p)
+            r -= p;
+    }
+    return x.Sign() < 0 && r != 0 ? p - r : r;
+}
+
+} // namespace
+
+std::uint64_t Residue(const BigInt& x, std::uint64_t p) {
+    return ResidueWith(x, p, MakeShoup(kBase4, p));
+}
+
+void Residues(const std::vector<BigInt>& a, std::uint64_t p, std::vector<std::uint64_t>& out) {
+    const ShoupFactor shift = MakeShoup(kBase4, p);
+    out.resize(a.size());
+    for (std::size_t i = 0; i < a.size(); ++i)
+        out[i] = ResidueWith(a[i], p, shift);
+}
+
+std::size_t PrimesForBound(double log2Bound) {
+    // One bit for the sign and two for rounding in the bound's estimate.
+    const double needed = std::max(log2Bound, 0.0) + 3;
+    double have = 0;
+    std::size_t k = 0;
+    while (have < needed)
+        have += std::log2(static_cast<double>(WordPrime(k++))) - 1e-9;
+    return k;
+}
+
+double Log2MinorBound(const std::vector<BigInt>& a, int n) {
+    const auto w = static_cast<std::size_t>(n);
+    std::vector<double> logs(a.size());
+    for (std::size_t i = 0; i < a.size(); ++i)
+        logs[i] = Log2Magnitude(a[i]);
+    double byRows = 0, byColumns = 0;
+    std::vector<double> line(w);
+    for (std::size_t i = 0; i < w; ++i) {
+        for (std::size_t j = 0; j < w; ++j)
+            line[j] = logs[i * w + j];
+        byRows += std::max(0.0, Log2Norm(line));
+        for (std::size_t j = 0; j < w; ++j)
+            line[j] = logs[j * w + i];
+        byColumns += std::max(0.0, Log2Norm(line));
+    }
+    return std::min(byRows, byColumns);
+}
+
+Crt::Crt(std::size_t k) : m_radix(k), m_inverse(k) {
+    for (std::size_t i = 0; i < k; ++i)
+        m_primes.push_back(WordPrime(i));
+    for (std::size_t i = 1; i < k; ++i) {
+        const std::uint64_t p = m_primes[i];
+        std::uint64_t prefix = 1;
+        for (std::size_t j = 0; j < i; ++j) {
+            const std::uint64_t pj = m_primes[j] % p;
+            m_radix[i].push_back(MakeShoup(pj, p));
+            prefix = MulMod(prefix, pj, p);
+        }
+        m_inverse[i] = MakeShoup(InvMod(prefix, p), p);
+    }
+    std::vector<std::uint32_t> product{1};
+    for (std::size_t j = 0; j < k; ++j)
+        product = MulAddWord(product, m_primes[j], 0);
+    m_product = BigInt::FromLimbsLowFirst(1, std::move(product));
+    m_half = DivideMagnitudes(m_product, BigInt(2));
+}
+
+BigInt Crt::Reconstruct(const std::uint64_t* residues) const {
+    const std::size_t k = m_primes.size();
+    std::vector<std::uint64_t> digit(k);
+    digit[0] = residues[0];
+    for (std::size_t i = 1; i < k; ++i) {
+        const std::uint64_t p = m_primes[i];
+        // The primes fall, so a digit below an earlier prime is below 2p.
+        auto reduce = [p](std::uint64_t v) { return v >= p ? v - p : v; };
+        std::uint64_t s = reduce(digit[i - 1]);
+        for (std::size_t j = i - 1; j-- > 0;)
+            s = AddMod(MulShoup(s, m_radix[i][j], p), reduce(digit[j]), p);
+        digit[i] = MulShoup(SubMod(residues[i], s, p), m_inverse[i], p);
+    }
+    std::vector<std::uint32_t> x{0};
+    for (std::size_t j = k; j-- > 0;)
+        x = MulAddWord(x, j + 1 < k ? m_primes[j] : 0, digit[j]);
+    BigInt value = BigInt::FromLimbsLowFirst(1, std::move(x));
+    if (CompareMagnitudes(value, m_half) > 0) {
+        value = SubtractMagnitudes(m_product, value);
+        value.Negate();
+    }
+    return value;
+}
+
+} // namespace modular
