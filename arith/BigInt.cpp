@@ -171,3 +171,12 @@ BigInt RemainderOfMagnitudes(const BigInt& a, const BigInt& b) {
 BigInt Gcd(const BigInt& a, const BigInt& b) {
     return BigInt(1, k::GcdAbs(a.m_limbs, b.m_limbs));
 }
+
+BigInt DivideExactly(const BigInt& x, const BigInt& d) {
+    if (d.IsOneMagnitude() && d.Sign() > 0)
+        return x;
+    BigInt q = DivideMagnitudes(x, d);
+    if (!q.IsZero() && (x.Sign() < 0) != (d.Sign() < 0))
+        q.Negate();
+    return q;
+}

@@ -95,6 +95,8 @@ BigInt AddMagnitudes(const BigInt& a, const BigInt& b);
 BigInt SubtractMagnitudes(const BigInt& a, const BigInt& b);
 // |a| div |b| (truncated), sign +1. A zero divisor gives zero.
 BigInt DivideMagnitudes(const BigInt& a, const BigInt& b);
+// x / d for a nonzero d known to divide x, with the sign of x * d.
+BigInt DivideExactly(const BigInt& x, const BigInt& d);
 // |a| mod |b|, sign +1. A zero divisor gives |a|, so that q*b + r = |a| holds.
 BigInt RemainderOfMagnitudes(const BigInt& a, const BigInt& b);
 // Both of the above in one pass.

@@ -4,20 +4,6 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-
-// x / g for a g that divides x, keeping x's sign.
-BigInt DivideExactly(const BigInt& x, const BigInt& g) {
-    if (g.IsOneMagnitude())
-        return x;
-    BigInt q = DivideMagnitudes(x, g);
-    if (x.Sign() < 0)
-        q.Negate();
-    return q;
-}
-
-} // namespace
-
 Fraction::Fraction(BigInt n, BigInt d) : m_num(std::move(n)), m_den(std::move(d)) {
     if (m_den.IsZero())
         m_den = BigInt(1);

@@ -8,20 +8,6 @@
 
 namespace bareiss {
 
-namespace {
-
-// x / d for a d known to divide x, with the sign of x * d.
-BigInt DivideExactly(const BigInt& x, const BigInt& d) {
-    if (d.IsOneMagnitude() && d.Sign() > 0)
-        return x;
-    BigInt q = DivideMagnitudes(x, d);
-    if (!q.IsZero() && (x.Sign() < 0) != (d.Sign() < 0))
-        q.Negate();
-    return q;
-}
-
-} // namespace
-
 std::vector<Fraction> UpperTriangular(const std::vector<Fraction>& elements, int rows, int cols,
                                       int* interchanges) {
     const auto nr = static_cast<std::size_t>(rows), nc = static_cast<std::size_t>(cols);

@@ -16,16 +16,6 @@ struct IntegerMatrix {
     }
 };
 
-// x / d for a d known to divide x, keeping the sign of x * d.
-BigInt DivideExactly(const BigInt& x, const BigInt& d) {
-    if (d.IsOneMagnitude() && d.Sign() > 0)
-        return x;
-    BigInt q = DivideMagnitudes(x, d);
-    if (!q.IsZero() && (x.Sign() < 0) != (d.Sign() < 0))
-        q.Negate();
-    return q;
-}
-
 // (p * x - f * y) / d, the Bareiss update.
 BigInt Update(const BigInt& p, const BigInt& x, const BigInt& f, const BigInt& y, const BigInt& d) {
     BigInt fy = Multiply(f, y);
