@@ -3,6 +3,7 @@
 #include "matrix/Crt.h"
 #include "matrix/ModularArith.h"
 #include "matrix/ModularElimination.h"
+#include "matrix/ModularRows.h"
 #include "matrix/ScaledRows.h"
 
 #include <algorithm>
@@ -48,9 +49,7 @@ Profile RankProfile(const std::vector<BigInt>& b, std::size_t nr, std::size_t nc
             std::uint64_t* row = &m[i * nc];
             if (row[c] == 0)
                 continue;
-            const modular::ShoupFactor f = modular::MakeShoup(modular::MulShoup(row[c], inv, p), p);
-            for (std::size_t j = c; j < nc; ++j)
-                row[j] = modular::SubMod(row[j], modular::MulShoup(pivotRow[j], f, p), p);
+            modular::SubtractMultiple(row, pivotRow, modular::MulShoup(row[c], inv, p), c, nc, p);
         }
         profile.columns.push_back(c);
         profile.rows.push_back(order[rank]);

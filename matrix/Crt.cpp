@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::uint64_t kBase = BigInt::kBase;
 constexpr std::uint64_t kBase2 = kBase * kBase;   // two limbs
-constexpr std::uint64_t kBase4 = kBase2 * kBase2; // four limbs, below every word prime
+constexpr std::uint64_t kBase4 = kBase2 * kBase2; // four limbs
 
 // x * m + v on base-10000 limbs (least significant first), for m, v < 2^62.
 // m is split into three pieces of at most two limbs, so every column is a
@@ -63,19 +63,18 @@ double Log2Norm(const std::vector<double>& logs) {
 
 namespace {
 
-// x mod p, with shift = 10^16 mod p in Shoup's form: four limbs per step.
+// x mod p, with shift = 10^8 mod p in Shoup's form: two limbs per step, a
+// chunk below every word prime.
 std::uint64_t ResidueWith(const BigInt& x, std::uint64_t p, ShoupFactor shift) {
     const int c = x.Count();
     if (c == 1)
         return x.Sign() < 0 && x.Limb(0) != 0 ? p - x.Limb(0) : x.Limb(0);
-    const int head = c % 4 == 0 ? 4 : c % 4;
+    const int head = c % 2 == 0 ? 2 : 1;
     std::uint64_t r = 0;
     for (int i = 0; i < head; ++i)
         r = r * kBase + x.Limb(i);
-    for (int t = head; t < c; t += 4) {
-        const std::uint64_t chunk =
-            ((std::uint64_t(x.Limb(t)) * kBase + x.Limb(t + 1)) * kBase + x.Limb(t + 2)) * kBase +
-            x.Limb(t + 3);
+    for (int t = head; t < c; t += 2) {
+        const std::uint64_t chunk = std::uint64_t(x.Limb(t)) * kBase + x.Limb(t + 1);
         r = MulShoup(r, shift, p) + chunk;
         if (r >= p)
             r -= p;
@@ -86,11 +85,11 @@ std::uint64_t ResidueWith(const BigInt& x, std::uint64_t p, ShoupFactor shift) {
 } // namespace
 
 std::uint64_t Residue(const BigInt& x, std::uint64_t p) {
-    return ResidueWith(x, p, MakeShoup(kBase4, p));
+    return ResidueWith(x, p, MakeShoup(kBase2, p));
 }
 
 void Residues(const std::vector<BigInt>& a, std::uint64_t p, std::vector<std::uint64_t>& out) {
-    const ShoupFactor shift = MakeShoup(kBase4, p);
+    const ShoupFactor shift = MakeShoup(kBase2, p);
     out.resize(a.size());
     for (std::size_t i = 0; i < a.size(); ++i)
         out[i] = ResidueWith(a[i], p, shift);

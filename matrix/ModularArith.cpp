@@ -56,7 +56,8 @@ std::uint64_t WordPrime(std::size_t i) {
     static std::mutex mutex;
     static std::vector<std::uint64_t> primes;
     const std::lock_guard<std::mutex> lock(mutex);
-    std::uint64_t candidate = primes.empty() ? (std::uint64_t(1) << 62) - 1 : primes.back() - 2;
+    std::uint64_t candidate =
+        primes.empty() ? (std::uint64_t(1) << kPrimeBits) - 1 : primes.back() - 2;
     while (primes.size() <= i) {
         while (!IsPrime(candidate))
             candidate -= 2;
@@ -67,7 +68,7 @@ std::uint64_t WordPrime(std::size_t i) {
 }
 
 std::uint64_t InvMod(std::uint64_t a, std::uint64_t p) {
-    // Extended Euclid; every value stays below p < 2^62, within int64.
+    // Extended Euclid; every value stays below p < 2^50, within int64.
     std::int64_t r0 = static_cast<std::int64_t>(p), r1 = static_cast<std::int64_t>(a);
     std::int64_t t0 = 0, t1 = 1;
     while (r1 != 0) {

@@ -1,7 +1,9 @@
 // Arithmetic modulo word-size primes, for the multimodular matrix methods.
 //
-// The primes are the largest ones below 2^62, so that a sum of two residues
-// never overflows 64 bits and a product fits 128 bits. A product by a
+// The primes are the largest ones below 2^50: a sum of two residues never
+// overflows 64 bits, a product fits 128 bits, and a product split into two
+// doubles by FMA is exact, which lets the row updates work four residues at
+// a time (ModularRows.h). A product by a
 // multiplier that stays fixed over a loop uses Shoup's precomputed quotient:
 // one high product and two low ones instead of a 128-bit division.
 #pragma once
@@ -13,7 +15,8 @@ namespace modular {
 
 __extension__ using U128 = unsigned __int128;
 
-// The i-th prime counted down from 2^62 (i = 0 is the largest below 2^62).
+// The i-th prime counted down from 2^50 (i = 0 is the largest below 2^50).
+inline constexpr int kPrimeBits = 50;
 // Thread-safe; the list grows on demand and is kept.
 std::uint64_t WordPrime(std::size_t i);
 

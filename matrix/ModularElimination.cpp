@@ -1,6 +1,7 @@
 #include "matrix/ModularElimination.h"
 
 #include "matrix/ModularArith.h"
+#include "matrix/ModularRows.h"
 
 #include <cstddef>
 #include <utility>
@@ -8,14 +9,6 @@
 namespace modular {
 
 namespace {
-
-// row[from..to) -= f * pivotRow[from..to) mod p.
-void SubtractMultiple(std::uint64_t* row, const std::uint64_t* pivotRow, std::uint64_t f,
-                      std::size_t from, std::size_t to, std::uint64_t p) {
-    const ShoupFactor sf = MakeShoup(f, p);
-    for (std::size_t j = from; j < to; ++j)
-        row[j] = SubMod(row[j], MulShoup(pivotRow[j], sf, p), p);
-}
 
 void SwapRows(std::vector<std::uint64_t>& a, std::size_t width, std::size_t i, std::size_t k) {
     for (std::size_t j = 0; j < width; ++j)
