@@ -62,6 +62,13 @@ BigInt FromI128(I128 v) {
     return BigInt::FromLimbsLowFirst(v < 0 ? -1 : 1, std::move(limbs));
 }
 
+int MaxBitLength(const std::vector<std::int64_t>& values) {
+    int bits = 0;
+    for (const std::int64_t v : values)
+        bits = std::max(bits, BitLength(v));
+    return bits;
+}
+
 constexpr std::int64_t kWordLimit = std::int64_t(1) << 62;
 
 std::uint64_t GcdWord(std::uint64_t a, std::uint64_t b) {
@@ -115,11 +122,9 @@ std::vector<Fraction> ProductInWords(const std::vector<Fraction>& a, std::size_t
     for (std::size_t j = 0; j < nc; ++j)
         if (!ScaleInWords(&b[j], nk, nc, &bw[j], &colLcm[j]))
             return {};
-    // 62-bit factors: the sums need 124 bits and one per doubling of terms.
-    int termBits = 0;
-    while ((std::size_t(1) << termBits) < nk)
-        ++termBits;
-    if (124 + termBits > 126)
+    // Each sum needs the bits of its two largest factors and one per
+    // doubling of terms; it must stay within 127 bits and the sign.
+    if (MaxBitLength(aw) + MaxBitLength(bw) + BitLength(static_cast<std::int64_t>(nk)) > 126)
         return {};
     std::vector<Fraction> c;
     c.reserve(nr * nc);
@@ -176,16 +181,11 @@ std::vector<Fraction> Product(const std::vector<Fraction>& a, int rows, int inne
     // to 2^18 terms.
     std::vector<std::int64_t> aw(ai.size()), bw(bi.size());
     bool words = true;
-    int aBits = 0, bBits = 0;
-    for (std::size_t i = 0; i < ai.size() && words; ++i) {
+    for (std::size_t i = 0; i < ai.size() && words; ++i)
         words = FitsWord(ai[i], &aw[i]);
-        aBits = std::max(aBits, BitLength(aw[i]));
-    }
-    for (std::size_t i = 0; i < bi.size() && words; ++i) {
+    for (std::size_t i = 0; i < bi.size() && words; ++i)
         words = FitsWord(bi[i], &bw[i]);
-        bBits = std::max(bBits, BitLength(bw[i]));
-    }
-    words = words && aBits + bBits + BitLength(inner) <= 126;
+    words = words && MaxBitLength(aw) + MaxBitLength(bw) + BitLength(inner) <= 126;
 
     std::vector<Fraction> c;
     c.reserve(nr * nc);
