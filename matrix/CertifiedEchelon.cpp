@@ -58,14 +58,11 @@ Profile RankProfile(const std::vector<BigInt>& b, std::size_t nr, std::size_t nc
     return profile;
 }
 
-// out[j] += f * x[j] mod p over the listed columns.
-void AddMultiple(std::uint64_t* out, const std::uint64_t* x, std::uint64_t f,
-                 const std::vector<std::size_t>& columns, std::uint64_t p) {
-    if (f == 0)
-        return;
-    const modular::ShoupFactor sf = modular::MakeShoup(f, p);
-    for (std::size_t t = 0; t < columns.size(); ++t)
-        out[t] = modular::AddMod(out[t], modular::MulShoup(x[columns[t]], sf, p), p);
+// out[j] += f * x[j] mod p for j in [0, count), through the row update.
+void AddMultiple(std::uint64_t* out, const std::uint64_t* x, std::uint64_t f, std::size_t count,
+                 std::uint64_t p) {
+    if (f != 0)
+        modular::SubtractMultiple(out, x, p - f, 0, count, p);
 }
 
 std::optional<std::vector<Fraction>> TryPrime(const std::vector<BigInt>& b, std::size_t nr,
@@ -117,39 +114,37 @@ std::optional<std::vector<Fraction>> TryPrime(const std::vector<BigInt>& b, std:
     const std::size_t k = modular::PrimesForBound(log2Check);
     const modular::Crt crt(k);
 
-    std::vector<std::uint64_t> detResidues(k), numResidues(r * free.size() * k);
-    Residues bqp(r * r), adj, rowN(free.size()), check(free.size());
-    std::vector<Residues> n(r, Residues(free.size()));
+    const std::size_t nf = free.size();
+    std::vector<std::uint64_t> detResidues(k), numResidues(r * nf * k);
+    Residues bqp(r * r), bqFree(r * nf), adj, check(nf);
+    std::vector<Residues> n(r, Residues(nf));
     for (std::size_t t = 0; t < k; ++t) {
         const std::uint64_t p = crt.Prime(t);
         Residues bm;
         modular::Residues(b, p, bm);
-        for (std::size_t a = 0; a < r; ++a)
+        for (std::size_t a = 0; a < r; ++a) {
             for (std::size_t c = 0; c < r; ++c)
                 bqp[a * r + c] = bm[profile.rows[a] * nc + profile.columns[c]];
+            for (std::size_t f = 0; f < nf; ++f)
+                bqFree[a * nf + f] = bm[profile.rows[a] * nc + free[f]];
+        }
         const std::uint64_t det = modular::Adjugate(bqp, static_cast<int>(r), p, adj);
         detResidues[t] = det;
         // N = adj(B[Q,P]) B[Q,:] on the free columns (on P it is det * I).
         for (std::size_t a = 0; a < r; ++a) {
             std::fill(n[a].begin(), n[a].end(), 0);
             for (std::size_t c = 0; c < r; ++c)
-                AddMultiple(n[a].data(), &bm[profile.rows[c] * nc], adj[a * r + c], free, p);
-            for (std::size_t f = 0; f < free.size(); ++f)
-                numResidues[(a * free.size() + f) * k + t] = n[a][f];
+                AddMultiple(n[a].data(), &bqFree[c * nf], adj[a * r + c], nf, p);
+            for (std::size_t f = 0; f < nf; ++f)
+                numResidues[(a * nf + f) * k + t] = n[a][f];
         }
         // det * B[i,:] = B[i,P] N for the rows outside Q, on the free columns
         // (on P both sides are det * B[i,P]).
         for (std::size_t i : others) {
             std::fill(check.begin(), check.end(), 0);
-            for (std::size_t a = 0; a < r; ++a) {
-                const std::uint64_t f = bm[i * nc + profile.columns[a]];
-                if (f == 0)
-                    continue;
-                const modular::ShoupFactor sf = modular::MakeShoup(f, p);
-                for (std::size_t c = 0; c < free.size(); ++c)
-                    check[c] = modular::AddMod(check[c], modular::MulShoup(n[a][c], sf, p), p);
-            }
-            for (std::size_t c = 0; c < free.size(); ++c)
+            for (std::size_t a = 0; a < r; ++a)
+                AddMultiple(check.data(), n[a].data(), bm[i * nc + profile.columns[a]], nf, p);
+            for (std::size_t c = 0; c < nf; ++c)
                 if (check[c] != modular::MulMod(det, bm[i * nc + free[c]], p))
                     return std::nullopt;
         }
@@ -157,15 +152,15 @@ std::optional<std::vector<Fraction>> TryPrime(const std::vector<BigInt>& b, std:
     // The shape: row a is zero left of its pivot. A value is zero exactly
     // when all its residues are.
     for (std::size_t a = 0; a < r; ++a)
-        for (std::size_t f = 0; f < free.size() && free[f] < profile.columns[a]; ++f)
+        for (std::size_t f = 0; f < nf && free[f] < profile.columns[a]; ++f)
             for (std::size_t t = 0; t < k; ++t)
-                if (numResidues[(a * free.size() + f) * k + t] != 0)
+                if (numResidues[(a * nf + f) * k + t] != 0)
                     return std::nullopt;
     const BigInt det = crt.Reconstruct(detResidues.data());
     for (std::size_t a = 0; a < r; ++a)
-        for (std::size_t f = 0; f < free.size(); ++f)
+        for (std::size_t f = 0; f < nf; ++f)
             result[a * nc + free[f]] =
-                Fraction(crt.Reconstruct(&numResidues[(a * free.size() + f) * k]), det);
+                Fraction(crt.Reconstruct(&numResidues[(a * nf + f) * k]), det);
     return result;
 }
 
