@@ -85,8 +85,21 @@ void CPainterDC::ApplyTextState() {
     m_painter.setBackground(ToQColor(m_bkColor));
 }
 
+bool CPainterDC::MayShow(const QRectF& box) const {
+    const QPaintDevice* device = m_painter.device();
+    if (!device)
+        return true;
+    // A widget counts its size in logical pixels, an image in device pixels;
+    // dividing by a ratio below 1 only, the extent is never too small.
+    const double ratio = std::min(1.0, device->devicePixelRatioF());
+    const QRectF extent(0, 0, device->width() / ratio, device->height() / ratio);
+    return m_painter.combinedTransform().mapRect(box).intersects(extent);
+}
+
 void CPainterDC::DrawText(const std::string& text, const CRect& rect, unsigned format) {
     const QRectF box = ToDevice(rect);
+    if (!MayShow(box))
+        return;
     int flags = Qt::TextSingleLine;
     flags |= (format & DT_CENTER) ? Qt::AlignHCenter : Qt::AlignLeft;
     flags |= (format & DT_VCENTER)  ? Qt::AlignVCenter

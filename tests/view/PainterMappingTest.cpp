@@ -105,6 +105,41 @@ TEST(PainterMapping, TextIsClippedToItsRectangle) {
     EXPECT_GT(inside, 20);
 }
 
+// Text whose rectangle lies off the image is skipped; the tests here make
+// sure that what does show is still drawn: a rectangle reaching in from
+// outside, and one placed through a scrolled painter, as the view scrolls.
+TEST(PainterMapping, TextPartlyInsideOrScrolledIntoViewIsDrawn) {
+    const struct {
+        const char* name;
+        QPoint scroll;
+        CRect rect;
+        QRect visible; // where its ink must fall, in image pixels
+    } cases[] = {
+        {"reaching in from the left", {0, 0}, {-40, 10, 20, 40}, QRect(0, 10, 20, 30)},
+        {"reaching in from below", {0, 0}, {10, 40, 90, 90}, QRect(10, 40, 80, 30)},
+        {"scrolled into view", {100, 200}, {120, 220, 160, 250}, QRect(20, 20, 40, 30)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage image = WhiteImage(100, 70);
+        {
+            QPainter painter(&image);
+            painter.translate(-c.scroll.x(), -c.scroll.y());
+            CPainterDC dc(painter);
+            dc.SelectFont(CFontSpec{"Times New Roman", 30, 600});
+            dc.DrawText("WWWWWWWWWWWWWWWWWWWW", c.rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        }
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (IsDark(image, x, y)) {
+                    ASSERT_TRUE(c.visible.contains(x, y)) << "ink at (" << x << ", " << y << ")";
+                    ++ink;
+                }
+        EXPECT_GT(ink, 20);
+    }
+}
+
 TEST(PainterMapping, PrintedMatrixStandsUpright) {
     // 1/88888 on a 100-dpi page: the element is 28 half-wide, so W = 60 and
     // v = 62 around centreX 100; the element sits at x 94 with its bar at
