@@ -2,6 +2,7 @@
 
 #include "arith/NumberText.h"
 #include "matrix/Elem.h"
+#include "matrix/TextScan.h"
 
 #include <array>
 #include <string>
@@ -21,28 +22,12 @@ bool IsDigit(char c) {
 bool IsLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n';
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsSpace(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsSpace(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
+using text_scan::IsSpace;
+using text_scan::Trim;
 
 // Where the group opened at s[open] == '{' closes, or npos.
 std::size_t GroupEnd(std::string_view s, std::size_t open) {
-    int depth = 0;
-    for (std::size_t i = open; i < s.size(); ++i) {
-        if (s[i] == '{')
-            ++depth;
-        else if (s[i] == '}' && --depth == 0)
-            return i;
-    }
-    return std::string_view::npos;
+    return text_scan::Closing(s, open, '{', '}');
 }
 
 bool OneOf(std::string_view name, std::initializer_list<std::string_view> names) {

@@ -1,6 +1,7 @@
 #include "matrix/MatrixReader.h"
 
 #include "matrix/EntryReader.h"
+#include "matrix/TextScan.h"
 
 #include <vector>
 
@@ -21,20 +22,12 @@ constexpr Separators kPlainRows{"\t,;", true};
 constexpr Separators kBracketRows{",", true};
 constexpr Separators kLatexRows{"&", false};
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n';
-}
+using text_scan::IsSpace;
+using text_scan::Trim;
+
 bool IsNameChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
            c == '.';
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsSpace(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsSpace(s.back()))
-        s.remove_suffix(1);
-    return s;
 }
 
 std::size_t SkipSpaces(std::string_view s, std::size_t i) {
@@ -73,14 +66,7 @@ std::string Normalised(std::string_view text) {
 
 // Where the bracket opened at s[open] closes, or npos.
 std::size_t Closing(std::string_view s, std::size_t open) {
-    int depth = 0;
-    for (std::size_t i = open; i < s.size(); ++i) {
-        if (s[i] == '[')
-            ++depth;
-        else if (s[i] == ']' && --depth == 0)
-            return i;
-    }
-    return std::string_view::npos;
+    return text_scan::Closing(s, open, '[', ']');
 }
 
 // The entries of one row; `emptyAt` is the first empty entry (1-based)
@@ -166,16 +152,9 @@ std::string_view LatexBody(std::string_view s) {
         pos = close == std::string_view::npos ? pos : SkipSpaces(s, close + 1);
     }
     if ((name == "array" || name == "tabular") && pos < s.size() && s[pos] == '{') {
-        int depth = 0;
-        for (; pos < s.size(); ++pos) {
-            depth += s[pos] == '{' ? 1 : s[pos] == '}' ? -1 : 0;
-            if (depth == 0) {
-                ++pos;
-                break;
-            }
-        }
+        const std::size_t close = text_scan::Closing(s, pos, '{', '}');
+        pos = close == std::string_view::npos ? s.size() : close + 1;
     }
-    pos = std::min(pos, s.size());
     const std::size_t end = s.find("\\end{" + name + "}", pos);
     return s.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
 }

@@ -7,6 +7,7 @@
 #include "matrix/LatexTape.h"
 #include "matrix/MatrixReader.h"
 #include "matrix/MatrixWriter.h"
+#include "support/RandomFractions.h"
 
 using namespace matrix_test;
 
@@ -93,17 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A fraction of 1 to 30 digits over 1 to 20 digits, either sign, or one of
 // the small entries (zeros and integers among them).
 Fraction RandomEntry(std::mt19937_64& rng) {
-    if (rng() % 3 == 0)
-        return SmallFraction(rng);
-    auto digits = [&](std::uint64_t most) {
-        std::string d(1, static_cast<char>('1' + rng() % 9));
-        const std::uint64_t n = rng() % most;
-        for (std::uint64_t i = 0; i < n; ++i)
-            d += static_cast<char>('0' + rng() % 10);
-        return d;
-    };
-    const Fraction v(BigInt(digits(30)), BigInt(digits(20)));
-    return rng() % 2 == 0 ? v : v.Negated();
+    return rng() % 3 == 0 ? SmallFraction(rng) : test_support::RandomLongFraction(rng, 30, 20);
 }
 
 ElemMatrix RandomStored(std::mt19937_64& rng) {

@@ -5,6 +5,7 @@
 #include "matrix/LatexTape.h"
 #include "matrix/MatrixWriter.h"
 #include "res/CommandIds.h"
+#include "support/RandomFractions.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -68,16 +69,9 @@ TEST_F(MatrixClipboard, CopyTapeIsTheWholeTapeInLatex) {
 // -- Copy, then Paste: the same matrix comes back
 
 Fraction RandomFraction(std::mt19937_64& rng) {
-    auto digits = [&](std::uint64_t most) {
-        std::string d(1, static_cast<char>('1' + rng() % 9));
-        for (std::uint64_t i = rng() % most; i > 0; --i)
-            d += static_cast<char>('0' + rng() % 10);
-        return d;
-    };
     if (rng() % 4 == 0)
         return Fraction(static_cast<std::int64_t>(rng() % 19) - 9);
-    const Fraction v(BigInt(digits(25)), BigInt(digits(15)));
-    return rng() % 2 == 0 ? v : v.Negated();
+    return test_support::RandomLongFraction(rng, 25, 15);
 }
 
 struct CopyCase {
