@@ -25,6 +25,6 @@ ctest --output-on-failure -j "$(nproc)"
 cd ..
 cmake -S tests/fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build-fuzz
-for target in document number bigint; do
+for target in document number bigint paste; do
   build-fuzz/fuzz_$target -runs=0 tests/fuzz/corpus/$target
 done

@@ -1,5 +1,6 @@
 #include "doc/VorlenDoc.h"
 
+#include "matrix/Archive.h"
 #include "platform/MessageBox.h"
 #include "res/CommandIds.h"
 
@@ -15,11 +16,23 @@ bool CVorlenDoc::LoadWorkMatrix(int k) {
 
 void CVorlenDoc::AppendMatrix(FractionMatrix m, int type, int labels) {
     m_matrices.emplace_back(m, type, labels);
+    ClearRedo();
     SetModifiedFlag(true);
+}
+
+bool CVorlenDoc::Redo() {
+    if (m_redo.empty())
+        return false;
+    m_matrices.push_back(std::move(m_redo.back()));
+    m_redo.pop_back();
+    m_matrices.back().Layout();
+    SetModifiedFlag(true);
+    return true;
 }
 
 void CVorlenDoc::ClearAll() {
     m_matrices.clear();
+    ClearRedo();
     for (int slot = 1; slot < kMemorySlots; ++slot)
         m_memories[slot].reset();
 }
@@ -47,6 +60,9 @@ bool CVorlenDoc::OnOpenDocument(const std::string& path) {
 }
 
 void CVorlenDoc::Serialize(Archive& ar) {
+    // A tape read from a file has nothing to redo.
+    if (!ar.IsStoring())
+        ClearRedo();
     SerializeDocument(ar, m_matrices, m_memories);
 }
 
@@ -164,6 +180,7 @@ void CVorlenDoc::OnCommuteMatrices() {
         return;
     }
     std::swap(m_matrices[n - 2], m_matrices[n - 1]);
+    ClearRedo();
     // The order is what the file keeps, so it is a change to save.
     SetModifiedFlag(true);
     UpdateAllViews();
@@ -184,6 +201,7 @@ void CVorlenDoc::StoreOrRecall(int slot) {
     if (m_nMemMode == MemRecall && memory) {
         memory->Layout();
         m_matrices.push_back(ElemMatrix::LabellessCopy(*memory));
+        ClearRedo();
         m_nMemMode = MemNone;
         m_bRecalled = true;
         SetModifiedFlag(true);

@@ -13,6 +13,7 @@
 #include "platform/Document.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CVorlenDoc : public CDocument {
@@ -27,6 +28,9 @@ public:
     bool m_bRecalled = false;  // a recall happened since the view last painted
     bool m_bOpened = false;    // a file was opened since the view last painted
     FractionMatrix workMatrix; // scratch of every command, never saved
+    // What Undo took off the tape, the matrix taken last at the back; Redo
+    // puts them back in turn. Never saved.
+    std::vector<ElemMatrix> m_redo;
 
     // The current matrix, or null on an empty tape.
     ElemMatrix* CurrentMatrix() { return m_matrices.empty() ? nullptr : &m_matrices.back(); }
@@ -46,6 +50,29 @@ public:
     // The memory keys A to D (slot 1 to 4): store or recall, as the pending
     // memory mode says.
     void StoreOrRecall(int slot);
+
+    // -- Redo. Undo hands the matrix it takes off to KeepForRedo; Redo puts
+    //    the last one kept back on the tape, labels and all, and marks the
+    //    document modified (false when none is kept). Every other change of
+    //    the tape (an appended result, a recall, a commute, a new or opened
+    //    document, an edited element) clears what can be redone.
+    void KeepForRedo(ElemMatrix m) { m_redo.push_back(std::move(m)); }
+    bool CanRedo() const { return !m_redo.empty(); }
+    bool Redo();
+    void ClearRedo() { m_redo.clear(); }
+
+    // -- Matrices in and out as text
+    // Paste Matrix: reads `text` (see ReadMatrixText) and appends it as a
+    // Normal matrix, then redraws. Text that is not a matrix is refused
+    // with a message naming the first row and entry at fault; the document
+    // is then unchanged. True when a matrix was appended.
+    bool PasteMatrix(std::string_view text);
+    // Export as LaTeX: asks for a file name (the document's, ending in
+    // ".tex"; ".tex" is added to a name typed without an extension) and
+    // writes the tape there as a LaTeX document, replacing the file only
+    // once all of it is written. Refused on an empty tape. True when
+    // written.
+    bool ExportLatex();
 
     bool OnNewDocument() override;
     bool OnOpenDocument(const std::string& path) override;

@@ -32,6 +32,10 @@ std::string OpenErrorText(FileError e, const std::string& path) {
     }
 }
 
+const std::string kDocumentExtension = ".vln";
+
+} // namespace
+
 std::string SaveErrorText(FileError e, const std::string& path) {
     switch (e) {
     case FileError::AccessDenied:
@@ -43,19 +47,13 @@ std::string SaveErrorText(FileError e, const std::string& path) {
     }
 }
 
-const std::string kDocumentExtension = ".vln";
-
-// A file name typed without an extension gets the document's, so that the
-// Open dialog, which shows only documents, finds it again.
-std::string WithDocumentExtension(const std::string& path) {
+std::string WithDefaultExtension(const std::string& path, const std::string& extension) {
     const auto slash = path.find_last_of('/');
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     if (name.empty() || name.find('.') != std::string::npos)
         return path;
-    return path + kDocumentExtension;
+    return path + extension;
 }
-
-} // namespace
 
 void CDocument::SetPathName(const std::string& path) {
     m_strPathName = path;
@@ -138,7 +136,7 @@ bool CDocument::DoSaveAs() {
     const std::string suggested =
         m_strPathName.empty() ? m_strTitle + kDocumentExtension : m_strPathName;
     const auto path = AfxPromptFileName(false, suggested);
-    return path && DoSave(WithDocumentExtension(*path));
+    return path && DoSave(WithDefaultExtension(*path, kDocumentExtension));
 }
 
 bool CDocument::DoFileSave() {

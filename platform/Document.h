@@ -9,6 +9,15 @@
 #include <vector>
 
 class Archive;
+enum class FileError;
+
+// The message for a save that failed this way, with the file's path.
+std::string SaveErrorText(FileError e, const std::string& path);
+
+// A file name typed without an extension gets `extension` (".vln"), so that
+// an Open dialog showing only files of that kind finds it again; a name
+// with an extension of its own is left alone.
+std::string WithDefaultExtension(const std::string& path, const std::string& extension);
 
 class CDocument {
 public:

@@ -38,6 +38,13 @@ enum CommandId : int {
     ID_RECALL_D = 32795,
     ID_REVISE_MATRIX = 32798,
     ID_OPS_BAR = 32796,
+    // Matrices in and out as text and LaTeX, and Redo.
+    ID_PASTE_MATRIX = 32800,
+    ID_COPY_MATRIX = 32801,
+    ID_COPY_MATRIX_LATEX = 32802,
+    ID_COPY_TAPE_LATEX = 32803,
+    ID_EXPORT_LATEX = 32804,
+    ID_REDO_OPERATION = 32805,
 
     // The application's standard commands.
     ID_FILE_NEW = 57600,

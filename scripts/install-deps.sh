@@ -11,6 +11,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xdg-utils
   poppler-utils
+  texlive-latex-base
   clang libclang-rt-14-dev
 )
 

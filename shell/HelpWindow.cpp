@@ -17,7 +17,9 @@ the top, the newest &mdash; the <b>current matrix</b>, on the yellow card &mdash
 at the bottom. Operations work on the current matrix; the binary operations
 work on the last two matrices of the tape. Row operations write short labels
 beside the rows they changed, such as <i>R2-3/2R1</i> or <i>1/2R1</i>.</p>
-<p><b>Undo Operation</b> (Ctrl+Z) removes the newest matrix.
+<p><b>Undo Operation</b> (Ctrl+Z) removes the newest matrix; <b>Redo
+Operation</b> (Ctrl+Y or Ctrl+Shift+Z) puts back what Undo removed, until a new
+step is taken.
 <b>Decimals (toggle)</b> shows every value as a decimal; the operations are
 switched off while decimals are shown.</p>
 
@@ -44,10 +46,24 @@ one step. Memories are saved with the document.</p>
 A file can be opened from the File menu, named on the command line, or dropped
 on the window.</p>
 
+<h3>Matrices in and out</h3>
+<p><b>Paste Matrix</b> (Ctrl+Shift+V) adds the matrix on the clipboard to the
+tape. It reads rows of numbers separated by spaces, tabs, commas or semicolons
+(as a spreadsheet copies them), Python and NumPy lists such as
+<i>[[1, 2], [3, 4]]</i>, MATLAB's <i>[1 2; 3 4]</i>, and LaTeX matrices with
+<i>&amp;</i>, <i>\\</i> and <i>\frac</i>. Decimals are read exactly: 0.125 is 1/8.
+<b>Copy Matrix</b> (Ctrl+Shift+C) puts the current matrix on the clipboard as
+tab-separated rows of exact fractions, ready for a spreadsheet.
+<b>Copy Matrix as LaTeX</b>, <b>Copy Tape as LaTeX</b> and <b>File &gt; Export
+as LaTeX</b> write the matrix, or the whole tape as a worked solution with its
+row operations, for a LaTeX document.</p>
+
 <h3>Keys</h3>
 <table>
 <tr><td>Ctrl+N, Ctrl+O, Ctrl+S</td><td>New, Open, Save</td></tr>
 <tr><td>Ctrl+Z</td><td>Undo Operation</td></tr>
+<tr><td>Ctrl+Y, Ctrl+Shift+Z</td><td>Redo Operation</td></tr>
+<tr><td>Ctrl+Shift+C, Ctrl+Shift+V</td><td>Copy Matrix, Paste Matrix</td></tr>
 <tr><td>F1</td><td>this help</td></tr>
 <tr><td>Shift+F1</td><td>What's This: then click a button or menu item to see
 what it does</td></tr>

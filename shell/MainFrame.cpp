@@ -118,8 +118,23 @@ void CMainFrame::SetCommandEnabled(int id, bool enabled) {
 }
 
 bool CMainFrame::IsCommandEnabled(int id) const {
-    if (id == ID_EDIT_CUT || id == ID_EDIT_COPY || id == ID_EDIT_PASTE)
+    switch (id) {
+    case ID_EDIT_CUT:
+    case ID_EDIT_COPY:
+    case ID_EDIT_PASTE:
         return m_pView->IsEditCommandEnabled();
+    case ID_PASTE_MATRIX:
+        return m_pView->CanPasteMatrix();
+    case ID_COPY_MATRIX:
+    case ID_COPY_MATRIX_LATEX:
+    case ID_COPY_TAPE_LATEX:
+    case ID_EXPORT_LATEX:
+        return m_pView->CanCopyMatrix();
+    case ID_REDO_OPERATION:
+        return m_pView->CanRedo();
+    default:
+        break;
+    }
     const int n = RuleButtonFor(id);
     return n == 0 || m_buttons[static_cast<std::size_t>(n - 1)]->m_bEnabled;
 }
@@ -208,6 +223,7 @@ void CMainFrame::CreateMenus() {
     AddCommand(file, ID_FILE_OPEN, "&Open...", {QKeySequence("Ctrl+O")});
     AddCommand(file, ID_FILE_SAVE, "&Save", {QKeySequence("Ctrl+S")});
     AddCommand(file, ID_FILE_SAVE_AS, "Save &As...");
+    AddCommand(file, ID_EXPORT_LATEX, "Export as &LaTeX...");
     file->addSeparator();
     AddCommand(file, ID_FILE_PRINT, "&Print...", {QKeySequence("Ctrl+P")});
     AddCommand(file, ID_FILE_PRINT_PREVIEW, "Print Pre&view");
@@ -229,10 +245,17 @@ void CMainFrame::CreateMenus() {
     AddCommand(edit, ID_ENTER_MATRIX, "&Enter Matrix", {QKeySequence("Ctrl+E")});
     AddCommand(edit, ID_REVISE_MATRIX, "&Revise Matrix", {QKeySequence("Ctrl+R")});
     AddCommand(edit, ID_UNDO_OPERATION, "&Undo Operation", {QKeySequence("Ctrl+Z")});
+    AddCommand(edit, ID_REDO_OPERATION, "Re&do Operation",
+               {QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")});
     edit->addSeparator();
     AddCommand(edit, ID_EDIT_CUT, "Cu&t", {QKeySequence("Ctrl+X"), QKeySequence("Shift+Del")});
     AddCommand(edit, ID_EDIT_COPY, "&Copy", {QKeySequence("Ctrl+C"), QKeySequence("Ctrl+Ins")});
     AddCommand(edit, ID_EDIT_PASTE, "&Paste", {QKeySequence("Ctrl+V"), QKeySequence("Shift+Ins")});
+    edit->addSeparator();
+    AddCommand(edit, ID_COPY_MATRIX, "Copy &Matrix", {QKeySequence("Ctrl+Shift+C")});
+    AddCommand(edit, ID_PASTE_MATRIX, "Paste Matri&x", {QKeySequence("Ctrl+Shift+V")});
+    AddCommand(edit, ID_COPY_MATRIX_LATEX, "Copy Matrix as &LaTeX");
+    AddCommand(edit, ID_COPY_TAPE_LATEX, "Copy Tape &as LaTeX");
 
     // "&View" is completed by the bars as they are created.
     menuBar()->addMenu("&View")->setObjectName("ViewMenu");

@@ -93,18 +93,22 @@ bool CVorlenApp::InitInstance(const QStringList& arguments) {
     InstallQtMessageBoxHandler(frame);
     SetFileDialogHandler(
         [frame](bool forOpening, const std::string& suggested) -> std::optional<std::string> {
-            const QString filter = "Vorlen Files (*.vln)";
             if (forOpening) {
-                const QString path = QFileDialog::getOpenFileName(frame, "Open", QString(), filter);
+                const QString path =
+                    QFileDialog::getOpenFileName(frame, "Open", QString(), "Vorlen Files (*.vln)");
                 if (path.isEmpty())
                     return std::nullopt;
                 return path.toStdString();
             }
-            // A name typed without an extension gets ".vln" before the dialog
-            // asks whether to replace an existing file.
-            QFileDialog dialog(frame, "Save As", QString::fromStdString(suggested), filter);
+            // Export as LaTeX suggests a ".tex" name; everything else saves
+            // documents. A name typed without an extension gets the kind's
+            // before the dialog asks whether to replace an existing file.
+            const bool latex = QString::fromStdString(suggested).endsWith(".tex");
+            QFileDialog dialog(frame, latex ? "Export as LaTeX" : "Save As",
+                               QString::fromStdString(suggested),
+                               latex ? "LaTeX Files (*.tex)" : "Vorlen Files (*.vln)");
             dialog.setAcceptMode(QFileDialog::AcceptSave);
-            dialog.setDefaultSuffix("vln");
+            dialog.setDefaultSuffix(latex ? "tex" : "vln");
             if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
                 return std::nullopt;
             return dialog.selectedFiles().constFirst().toStdString();

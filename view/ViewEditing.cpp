@@ -52,6 +52,8 @@ void CVorlenView::CommitEdit() {
     if (stored.numText == e->numText && stored.denText == e->denText)
         return;
     *e = stored;
+    // What Undo took off was worked from the matrices as they were.
+    m_doc.ClearRedo();
     m_doc.SetModifiedFlag(true);
 }
 

@@ -126,6 +126,8 @@ void CVorlenView::RemoveTooWide() {
         if (!m_bTooWide)
             break;
         OnUndoOperation();
+        // A matrix too wide to draw is not offered back.
+        m_doc.ClearRedo();
     }
     m_bTooWidePending = false;
 }
@@ -216,8 +218,10 @@ void CVorlenView::OnDecimals() {
 void CVorlenView::OnUndoOperation() {
     auto& tape = m_doc.m_matrices;
     const bool wasOnly = tape.size() == 1;
-    if (!tape.empty())
+    if (!tape.empty()) {
+        m_doc.KeepForRedo(std::move(tape.back()));
         tape.pop_back();
+    }
     if (wasOnly) {
         SetOperationsEnabled(false);
         if (!m_doc.MemoriesInUse())
@@ -261,6 +265,25 @@ bool CVorlenView::OnCommand(int id) {
         return true;
     case ID_EDIT_PASTE:
         OnEditPaste();
+        return true;
+    case ID_PASTE_MATRIX:
+        OnPasteMatrix();
+        return true;
+    case ID_COPY_MATRIX:
+        OnCopyMatrix();
+        return true;
+    case ID_COPY_MATRIX_LATEX:
+        OnCopyMatrixLatex();
+        return true;
+    case ID_COPY_TAPE_LATEX:
+        OnCopyTapeLatex();
+        return true;
+    case ID_EXPORT_LATEX:
+        if (CanCopyMatrix())
+            m_doc.ExportLatex();
+        return true;
+    case ID_REDO_OPERATION:
+        OnRedoOperation();
         return true;
     default:
         return false;

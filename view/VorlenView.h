@@ -72,6 +72,27 @@ public:
     // Runs the view command with this number; false when it is not one.
     bool OnCommand(int id);
 
+    // -- Matrices in and out through the system clipboard, and Redo
+    //    (ViewTransfer.cpp). The texts are exact whatever the display shows.
+    // Paste Matrix: the clipboard's text appended as a new Normal matrix.
+    void OnPasteMatrix();
+    // Copy Matrix: the current matrix as tab-separated rows of fractions.
+    void OnCopyMatrix();
+    // Copy Matrix as LaTeX, Copy Tape as LaTeX.
+    void OnCopyMatrixLatex();
+    void OnCopyTapeLatex();
+    // Redo Operation: puts back the matrix the last Undo took off.
+    void OnRedoOperation();
+    // Copy Matrix, the LaTeX copies and Export: there is a tape, and no
+    // matrix is being entered, revised or edited.
+    bool CanCopyMatrix() const;
+    // Paste Matrix: no matrix is being entered, revised or edited.
+    bool CanPasteMatrix() const;
+    // Redo: something to redo, and nothing being entered, revised or
+    // edited, and no decimals shown (the operations are off then, Undo
+    // with them).
+    bool CanRedo() const;
+
     // Where the first row of matrix i is centred, in document coordinates.
     int MatrixTop(int i) const;
 

@@ -105,6 +105,18 @@ INSTANTIATE_TEST_SUITE_P(
                       EnablingCase{"Decimals", ID_DECIMALS, Both, true, true, false, true}),
     ByName());
 
+// Copying needs a matrix; pasting one is offered on an empty tape too; Redo
+// waits for an Undo.
+INSTANTIATE_TEST_SUITE_P(
+    MatricesInAndOut, Enabling,
+    ::testing::Values(Row("CopyMatrix", ID_COPY_MATRIX, MenuOnly, false, true),
+                      Row("CopyMatrixAsLatex", ID_COPY_MATRIX_LATEX, MenuOnly, false, true),
+                      Row("CopyTapeAsLatex", ID_COPY_TAPE_LATEX, MenuOnly, false, true),
+                      Row("ExportAsLatex", ID_EXPORT_LATEX, MenuOnly, false, true),
+                      Row("PasteMatrix", ID_PASTE_MATRIX, MenuOnly, true, true),
+                      Row("Redo", ID_REDO_OPERATION, MenuOnly, false, false)),
+    ByName());
+
 // Printing works on any tape: an empty one prints one empty page.
 INSTANTIATE_TEST_SUITE_P(
     Printing, Enabling,

@@ -45,7 +45,7 @@ TEST_P(Menus, HoldTheirItemsInOrder) {
     std::vector<Item> expected = c.items;
     // Send is left out where the desktop has no mail program.
     if (c.path.front() == "&File" && QStandardPaths::findExecutable("xdg-email").isEmpty())
-        expected.erase(expected.begin() + 8, expected.begin() + 10);
+        expected.erase(expected.begin() + 9, expected.begin() + 11);
 
     std::vector<QAction*> shown;
     for (QAction* action : menu->actions())
@@ -76,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"&Open...", ID_FILE_OPEN, {"Ctrl+O"}},
                   {"&Save", ID_FILE_SAVE, {"Ctrl+S"}},
                   {"Save &As...", ID_FILE_SAVE_AS},
+                  {"Export as &LaTeX...", ID_EXPORT_LATEX},
                   {"-"},
                   {"&Print...", ID_FILE_PRINT, {"Ctrl+P"}},
                   {"Print Pre&view", ID_FILE_PRINT_PREVIEW},
@@ -91,10 +92,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"&Enter Matrix", ID_ENTER_MATRIX, {"Ctrl+E"}},
                   {"&Revise Matrix", ID_REVISE_MATRIX, {"Ctrl+R"}},
                   {"&Undo Operation", ID_UNDO_OPERATION, {"Ctrl+Z"}},
+                  {"Re&do Operation", ID_REDO_OPERATION, {"Ctrl+Y", "Ctrl+Shift+Z"}},
                   {"-"},
                   {"Cu&t", ID_EDIT_CUT, {"Ctrl+X", "Shift+Del"}},
                   {"&Copy", ID_EDIT_COPY, {"Ctrl+C", "Ctrl+Ins"}},
-                  {"&Paste", ID_EDIT_PASTE, {"Ctrl+V", "Shift+Ins"}}}},
+                  {"&Paste", ID_EDIT_PASTE, {"Ctrl+V", "Shift+Ins"}},
+                  {"-"},
+                  {"Copy &Matrix", ID_COPY_MATRIX, {"Ctrl+Shift+C"}},
+                  {"Paste Matri&x", ID_PASTE_MATRIX, {"Ctrl+Shift+V"}},
+                  {"Copy Matrix as &LaTeX", ID_COPY_MATRIX_LATEX},
+                  {"Copy Tape &as LaTeX", ID_COPY_TAPE_LATEX}}},
         MenuCase{"View", {"&View"}, {{"&Toolbar"}, {"&Status Bar"}, {"&Operations Bar"}}},
         MenuCase{"MatrixOperations",
                  {"&Matrix Operations"},
@@ -187,7 +194,10 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"ShiftInsert", "Shift+Ins", ID_EDIT_PASTE},
         KeyCase{"AltBackspace", "Alt+Backspace", ID_EDIT_UNDO}, KeyCase{"F1", "F1", ID_HELP_INDEX},
         KeyCase{"ShiftF1", "Shift+F1", ID_CONTEXT_HELP}, KeyCase{"F6", "F6", ID_NEXT_PANE},
-        KeyCase{"ShiftF6", "Shift+F6", ID_PREV_PANE}),
+        KeyCase{"ShiftF6", "Shift+F6", ID_PREV_PANE}, KeyCase{"CtrlY", "Ctrl+Y", ID_REDO_OPERATION},
+        KeyCase{"CtrlShiftZ", "Ctrl+Shift+Z", ID_REDO_OPERATION},
+        KeyCase{"CtrlShiftC", "Ctrl+Shift+C", ID_COPY_MATRIX},
+        KeyCase{"CtrlShiftV", "Ctrl+Shift+V", ID_PASTE_MATRIX}),
     ByName());
 
 class Keyboard : public FrameFixture {
