@@ -53,6 +53,9 @@ private:
 
 std::unique_ptr<QProgressDialog> MakeProgressDialog(QWidget* parent) {
     auto dialog = std::make_unique<QProgressDialog>(parent);
+    // A title and a close box (which cancels), as the program's dialogs have.
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint);
     dialog->setWindowTitle(QApplication::applicationName());
     dialog->setLabelText("Computing...");
     dialog->setCancelButtonText("Cancel");
