@@ -69,7 +69,8 @@ void CVorlenDoc::OnInterchange(int a, int b) {
         return;
     if (!CheckRow(a) || !CheckRow(b))
         return;
-    workMatrix.InterchangeRows(a, b);
+    if (!ComputeOnWorkMatrix([a, b](FractionMatrix& m) { m.InterchangeRows(a, b); }))
+        return;
     std::vector<std::string> labels(static_cast<std::size_t>(workMatrix.Rows()), kNoLabel);
     labels[static_cast<std::size_t>(a - 1)] = RowRef(b);
     labels[static_cast<std::size_t>(b - 1)] = RowRef(a);
@@ -84,7 +85,9 @@ void CVorlenDoc::OnMultiplyRow(int r, const std::string& scalarText) {
         return;
     if (!CheckRow(r))
         return;
-    workMatrix.MultiplyRow(r, ParseFraction(t));
+    const Fraction s = ParseFraction(t);
+    if (!ComputeOnWorkMatrix([r, &s](FractionMatrix& m) { m.MultiplyRow(r, s); }))
+        return;
     std::vector<std::string> labels(static_cast<std::size_t>(workMatrix.Rows()), kNoLabel);
     labels[static_cast<std::size_t>(r - 1)] = t + RowRef(r);
     AppendLabelled(labels);
@@ -98,7 +101,10 @@ void CVorlenDoc::OnAddMultRow(int target, const std::string& scalarText, int sou
         return;
     if (!CheckRow(target) || !CheckRow(source))
         return;
-    workMatrix.AddMultipleOfRow(target, ParseFraction(x), source);
+    const Fraction s = ParseFraction(x);
+    if (!ComputeOnWorkMatrix(
+            [target, &s, source](FractionMatrix& m) { m.AddMultipleOfRow(target, s, source); }))
+        return;
     std::vector<std::string> labels(static_cast<std::size_t>(workMatrix.Rows()), kNoLabel);
     labels[static_cast<std::size_t>(target - 1)] = Joined(target, x) + x + RowRef(source);
     AppendLabelled(labels);
@@ -116,8 +122,13 @@ void CVorlenDoc::OnPivot(int r, int c) {
         return;
     }
     // The multipliers describe the step, so they are taken before it.
-    const std::vector<Fraction> multipliers = workMatrix.PivotMultipliers(r, c);
-    workMatrix.Pivot(r, c);
+    std::vector<Fraction> multipliers;
+    const auto pivot = [r, c, &multipliers](FractionMatrix& m) {
+        multipliers = m.PivotMultipliers(r, c);
+        m.Pivot(r, c);
+    };
+    if (!ComputeOnWorkMatrix(pivot))
+        return;
     std::vector<std::string> labels(static_cast<std::size_t>(workMatrix.Rows()), kNoLabel);
     for (int i = 1; i <= workMatrix.Rows(); ++i) {
         const std::string m = multipliers[static_cast<std::size_t>(i - 1)].ToText();
@@ -138,6 +149,8 @@ void CVorlenDoc::OnScalarMult(const std::string& scalarText) {
     const std::string t = OrDefault(scalarText, "1");
     if (t == "1")
         return;
-    workMatrix.MultiplyBy(ParseFraction(t));
+    const Fraction s = ParseFraction(t);
+    if (!ComputeOnWorkMatrix([&s](FractionMatrix& m) { m.MultiplyBy(s); }))
+        return;
     AppendAndUpdate(workMatrix, Normal);
 }

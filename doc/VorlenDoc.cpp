@@ -1,6 +1,7 @@
 #include "doc/VorlenDoc.h"
 
 #include "matrix/Archive.h"
+#include "platform/LongWork.h"
 #include "platform/MessageBox.h"
 #include "res/CommandIds.h"
 
@@ -74,6 +75,14 @@ bool CVorlenDoc::LoadCurrent() {
     return LoadWorkMatrix(static_cast<int>(m_matrices.size()));
 }
 
+bool CVorlenDoc::ComputeOnWorkMatrix(const std::function<void(FractionMatrix&)>& op) {
+    FractionMatrix m = workMatrix;
+    if (RunLongWork([&m, &op] { op(m); }) != WorkOutcome::Done)
+        return false;
+    workMatrix = std::move(m);
+    return true;
+}
+
 void CVorlenDoc::AppendAndUpdate(FractionMatrix m, int type) {
     AppendMatrix(std::move(m), type, 0);
     UpdateAllViews();
@@ -82,7 +91,8 @@ void CVorlenDoc::AppendAndUpdate(FractionMatrix m, int type) {
 void CVorlenDoc::OnTranspose() {
     if (!LoadCurrent())
         return;
-    workMatrix.Transpose();
+    if (!ComputeOnWorkMatrix([](FractionMatrix& m) { m.Transpose(); }))
+        return;
     AppendAndUpdate(workMatrix, CurrentType());
 }
 
@@ -93,11 +103,14 @@ void CVorlenDoc::OnInverse() {
         AfxMessageBox("The Matrix Must Be Square To Be Invertible");
         return;
     }
-    if (workMatrix.Determinant().IsZero()) {
+    // Invert refuses a singular matrix, leaving it as it was.
+    bool invertible = false;
+    if (!ComputeOnWorkMatrix([&invertible](FractionMatrix& m) { invertible = m.Invert(); }))
+        return;
+    if (!invertible) {
         AfxMessageBox("The Matrix Is Not Invertible");
         return;
     }
-    workMatrix.Invert();
     AppendAndUpdate(workMatrix, Normal);
 }
 
@@ -108,12 +121,20 @@ void CVorlenDoc::OnAdjoint() {
         AfxMessageBox("A Matrix Must Be Square To Have An Adjoint");
         return;
     }
-    const auto askLongComputation = [] {
-        return AfxMessageBox("This operation may take a long time.\n\nDo you want to continue?",
-                             MB_YESNO) == IDYES;
-    };
-    if (workMatrix.Adjoint(askLongComputation))
-        AppendAndUpdate(workMatrix, Normal);
+    // The question comes after the computation, as Adjoint asks it; the
+    // work only notes that it would be asked, and the window's thread asks
+    // it once the work is done.
+    FractionMatrix adjoint = workMatrix;
+    bool asked = false;
+    bool computed = false;
+    const auto compute = [&] { computed = adjoint.Adjoint([&asked] { return asked = true; }); };
+    if (RunLongWork(compute) != WorkOutcome::Done || !computed)
+        return;
+    if (asked && AfxMessageBox("This operation may take a long time.\n\nDo you want to continue?",
+                               MB_YESNO) != IDYES)
+        return;
+    workMatrix = std::move(adjoint);
+    AppendAndUpdate(workMatrix, Normal);
 }
 
 void CVorlenDoc::OnDeterminant() {
@@ -123,20 +144,26 @@ void CVorlenDoc::OnDeterminant() {
         AfxMessageBox("The Matrix Must Be Square To Have a Determinant");
         return;
     }
-    AfxMessageBox("The Determinant is  " + workMatrix.Determinant().ToText());
+    Fraction determinant;
+    const FractionMatrix m = workMatrix;
+    if (RunLongWork([&m, &determinant] { determinant = m.Determinant(); }) != WorkOutcome::Done)
+        return;
+    AfxMessageBox("The Determinant is  " + determinant.ToText());
 }
 
 void CVorlenDoc::OnRref() {
     if (!LoadCurrent())
         return;
-    workMatrix.ReduceRowEchelon();
+    if (!ComputeOnWorkMatrix([](FractionMatrix& m) { m.ReduceRowEchelon(); }))
+        return;
     AppendAndUpdate(workMatrix, CurrentType());
 }
 
 void CVorlenDoc::OnUpperTriangular() {
     if (!LoadCurrent())
         return;
-    workMatrix.UpperTriangular();
+    if (!ComputeOnWorkMatrix([](FractionMatrix& m) { m.UpperTriangular(); }))
+        return;
     AppendAndUpdate(workMatrix, Normal);
 }
 
@@ -152,7 +179,10 @@ void CVorlenDoc::RunBinary(const char* tooFew, const char* incompatible,
     LoadWorkMatrix(n);
     const FractionMatrix b = workMatrix;
     LoadWorkMatrix(n - 1);
-    auto result = operation(workMatrix, b);
+    std::optional<FractionMatrix> result;
+    const FractionMatrix a = workMatrix;
+    if (RunLongWork([&] { result = operation(a, b); }) != WorkOutcome::Done)
+        return;
     if (!result) {
         AfxMessageBox(incompatible);
         return;

@@ -12,6 +12,7 @@
 #include "matrix/FractionMatrix.h"
 #include "platform/Document.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -130,6 +131,11 @@ private:
     // Loads the current matrix, or reports that there is none.
     bool LoadCurrent();
     int CurrentType() const { return m_matrices.back().type; }
+    // Runs op on a copy of workMatrix as long work (platform/LongWork.h),
+    // away from the window when it takes long; the copy replaces workMatrix
+    // when op completes. False, with workMatrix unchanged, when the work was
+    // cancelled or could not start because another one is running.
+    bool ComputeOnWorkMatrix(const std::function<void(FractionMatrix&)>& op);
     void AppendAndUpdate(FractionMatrix m, int type);
     // Whether the current matrix (in workMatrix) has row r / column c; if
     // not, says so with the valid range.

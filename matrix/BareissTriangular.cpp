@@ -1,5 +1,6 @@
 #include "matrix/BareissTriangular.h"
 
+#include "matrix/Cancellation.h"
 #include "matrix/ScaledRows.h"
 
 #include <cstddef>
@@ -34,6 +35,7 @@ std::vector<Fraction> UpperTriangular(const std::vector<Fraction>& elements, int
         divisor[placed] = previous;
         const BigInt pivot = m[placed * nc + c];
         for (std::size_t r = placed + 1; r < nr; ++r) {
+            CheckCancelled();
             const BigInt f = m[r * nc + c];
             for (std::size_t j = c + 1; j < nc; ++j) {
                 BigInt t = Multiply(pivot, m[r * nc + j]);

@@ -1,5 +1,6 @@
 #include "matrix/CertifiedEchelon.h"
 
+#include "matrix/Cancellation.h"
 #include "matrix/Crt.h"
 #include "matrix/ModularArith.h"
 #include "matrix/ModularElimination.h"
@@ -32,6 +33,7 @@ Profile RankProfile(const std::vector<BigInt>& b, std::size_t nr, std::size_t nc
     Profile profile;
     std::size_t rank = 0;
     for (std::size_t c = 0; c < nc && rank < nr; ++c) {
+        CheckCancelled();
         std::size_t r = rank;
         while (r < nr && m[r * nc + c] == 0)
             ++r;
@@ -119,6 +121,7 @@ std::optional<std::vector<Fraction>> TryPrime(const std::vector<BigInt>& b, std:
     Residues bqp(r * r), bqFree(r * nf), adj, check(nf);
     std::vector<Residues> n(r, Residues(nf));
     for (std::size_t t = 0; t < k; ++t) {
+        CheckCancelled();
         const std::uint64_t p = crt.Prime(t);
         Residues bm;
         modular::Residues(b, p, bm);
@@ -157,10 +160,12 @@ std::optional<std::vector<Fraction>> TryPrime(const std::vector<BigInt>& b, std:
                 if (numResidues[(a * nf + f) * k + t] != 0)
                     return std::nullopt;
     const BigInt det = crt.Reconstruct(detResidues.data());
-    for (std::size_t a = 0; a < r; ++a)
+    for (std::size_t a = 0; a < r; ++a) {
+        CheckCancelled();
         for (std::size_t f = 0; f < nf; ++f)
             result[a * nc + free[f]] =
                 Fraction(crt.Reconstruct(&numResidues[(a * nf + f) * k]), det);
+    }
     return result;
 }
 

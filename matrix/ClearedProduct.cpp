@@ -1,5 +1,7 @@
 #include "matrix/ClearedProduct.h"
 
+#include "matrix/Cancellation.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -128,7 +130,8 @@ std::vector<Fraction> ProductInWords(const std::vector<Fraction>& a, std::size_t
         return {};
     std::vector<Fraction> c;
     c.reserve(nr * nc);
-    for (std::size_t i = 0; i < nr; ++i)
+    for (std::size_t i = 0; i < nr; ++i) {
+        CheckCancelled();
         for (std::size_t j = 0; j < nc; ++j) {
             I128 s = 0;
             for (std::size_t k = 0; k < nk; ++k)
@@ -153,6 +156,7 @@ std::vector<Fraction> ProductInWords(const std::vector<Fraction>& a, std::size_t
             c.emplace_back(FromI128(s < 0 ? -static_cast<I128>(num) : static_cast<I128>(num)),
                            FromU128(den / g));
         }
+    }
     return c;
 }
 
@@ -167,11 +171,13 @@ std::vector<Fraction> Product(const std::vector<Fraction>& a, int rows, int inne
     std::vector<BigInt> rowLcm, colLcm;
     std::vector<BigInt> ai(nr * nk), bi(nk * nc); // a row-scaled, b column-scaled
     for (std::size_t i = 0; i < nr; ++i) {
+        CheckCancelled();
         rowLcm.push_back(DenominatorLcm(&a[i * nk], nk, 1));
         for (std::size_t k = 0; k < nk; ++k)
             ai[i * nk + k] = Scaled(a[i * nk + k], rowLcm.back());
     }
     for (std::size_t j = 0; j < nc; ++j) {
+        CheckCancelled();
         colLcm.push_back(DenominatorLcm(&b[j], nk, nc));
         for (std::size_t k = 0; k < nk; ++k)
             bi[k * nc + j] = Scaled(b[k * nc + j], colLcm.back());
@@ -189,7 +195,8 @@ std::vector<Fraction> Product(const std::vector<Fraction>& a, int rows, int inne
 
     std::vector<Fraction> c;
     c.reserve(nr * nc);
-    for (std::size_t i = 0; i < nr; ++i)
+    for (std::size_t i = 0; i < nr; ++i) {
+        CheckCancelled();
         for (std::size_t j = 0; j < nc; ++j) {
             BigInt sum;
             if (words) {
@@ -203,6 +210,7 @@ std::vector<Fraction> Product(const std::vector<Fraction>& a, int rows, int inne
             }
             c.emplace_back(std::move(sum), Multiply(rowLcm[i], colLcm[j]));
         }
+    }
     return c;
 }
 

@@ -1,5 +1,7 @@
 #include "matrix/Crt.h"
 
+#include "matrix/Cancellation.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -127,6 +129,7 @@ Crt::Crt(std::size_t k) : m_radix(k), m_inverse(k) {
     for (std::size_t i = 0; i < k; ++i)
         m_primes.push_back(WordPrime(i));
     for (std::size_t i = 1; i < k; ++i) {
+        CheckCancelled();
         const std::uint64_t p = m_primes[i];
         std::uint64_t prefix = 1;
         for (std::size_t j = 0; j < i; ++j) {

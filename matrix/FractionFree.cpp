@@ -1,5 +1,7 @@
 #include "matrix/FractionFree.h"
 
+#include "matrix/Cancellation.h"
+
 #include <utility>
 
 namespace fraction_free {
@@ -30,6 +32,7 @@ IntegerMatrix ScaledToIntegers(const std::vector<Fraction>& e, int rows, int col
     m.a.reserve(e.size());
     BigInt total(1);
     for (int i = 0; i < rows; ++i) {
+        CheckCancelled();
         const Fraction* row = e.data() + static_cast<std::size_t>(i) * cols;
         BigInt lcm(1);
         for (int j = 0; j < cols; ++j) {
@@ -65,9 +68,11 @@ Fraction Determinant(const std::vector<Fraction>& elements, int n) {
             m.SwapRows(p, k);
             negate = !negate;
         }
-        for (int i = k + 1; i < n; ++i)
+        for (int i = k + 1; i < n; ++i) {
+            CheckCancelled();
             for (int j = k + 1; j < n; ++j)
                 m.At(i, j) = Update(m.At(k, k), m.At(i, j), m.At(i, k), m.At(k, j), previous);
+        }
         previous = m.At(k, k);
     }
     BigInt det = m.At(n - 1, n - 1);
@@ -94,6 +99,7 @@ std::vector<Fraction> ReducedRowEchelon(const std::vector<Fraction>& elements, i
         for (int i = 0; i < rows; ++i) {
             if (i == placed)
                 continue;
+            CheckCancelled();
             const BigInt f = m.At(i, c);
             for (int j = 0; j < cols; ++j)
                 if (j != c)

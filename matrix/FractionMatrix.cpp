@@ -1,6 +1,7 @@
 #include "matrix/FractionMatrix.h"
 
 #include "arith/NumberText.h"
+#include "matrix/Cancellation.h"
 #include "matrix/ClearedProduct.h"
 #include "matrix/ElemMatrix.h"
 
@@ -59,8 +60,10 @@ bool FractionMatrix::InterchangeRows(int a, int b) {
 }
 
 void FractionMatrix::MultiplyBy(const Fraction& s) {
-    for (Fraction& e : m_elements)
+    for (Fraction& e : m_elements) {
+        CheckCancelled();
         e = Multiply(s, e);
+    }
 }
 
 bool FractionMatrix::MultiplyRow(int r, const Fraction& s) {
@@ -88,6 +91,7 @@ bool FractionMatrix::Pivot(int r, int c) {
     for (int i = 1; i <= m_rows; ++i) {
         if (i == r)
             continue;
+        CheckCancelled();
         const Fraction f = E(i, c);
         if (f.IsZero())
             continue; // subtracting zero times the row changes nothing
@@ -168,9 +172,11 @@ std::optional<FractionMatrix> ElementWise(const FractionMatrix& a, const Fractio
     if (a.Rows() != b.Rows() || a.Cols() != b.Cols())
         return std::nullopt;
     FractionMatrix r(a.Rows(), a.Cols());
-    for (int i = 1; i <= a.Rows(); ++i)
+    for (int i = 1; i <= a.Rows(); ++i) {
+        CheckCancelled();
         for (int j = 1; j <= a.Cols(); ++j)
             r.Set(i, j, op(a.At(i, j), b.At(i, j)));
+    }
     return r;
 }
 

@@ -1,5 +1,6 @@
 #include "matrix/ModularElimination.h"
 
+#include "matrix/Cancellation.h"
 #include "matrix/ModularArith.h"
 #include "matrix/ModularRows.h"
 
@@ -24,6 +25,7 @@ std::uint64_t InvertInPlace(std::vector<std::uint64_t>& a, std::size_t w, std::u
     std::vector<std::size_t> swappedWith(w);
     std::uint64_t det = 1;
     for (std::size_t k = 0; k < w; ++k) {
+        CheckCancelled();
         std::size_t r = k;
         while (r < w && a[r * w + k] == 0)
             ++r;
@@ -63,6 +65,7 @@ std::uint64_t DeterminantInPlace(std::vector<std::uint64_t>& a, int n, std::uint
     const auto w = static_cast<std::size_t>(n);
     std::uint64_t det = 1;
     for (std::size_t k = 0; k < w; ++k) {
+        CheckCancelled();
         std::size_t r = k;
         while (r < w && a[r * w + k] == 0)
             ++r;
@@ -108,6 +111,7 @@ std::uint64_t Adjugate(const std::vector<std::uint64_t>& a, int n, std::uint64_t
     std::size_t rank = 0, freeColumn = 0;
     std::vector<std::size_t> pivotColumn;
     for (std::size_t c = 0; c < w; ++c) {
+        CheckCancelled();
         std::size_t r = rank;
         while (r < w && m[r * w2 + c] == 0)
             ++r;

@@ -1,5 +1,6 @@
 #include "matrix/Multimodular.h"
 
+#include "matrix/Cancellation.h"
 #include "matrix/Crt.h"
 #include "matrix/ModularElimination.h"
 #include "matrix/ScaledRows.h"
@@ -21,6 +22,7 @@ BigInt IntegerResults(const std::vector<BigInt>& a, int n, std::vector<BigInt>* 
     std::vector<std::uint64_t> detResidues(k), adjResidues(entries * k);
     std::vector<std::uint64_t> adjModP;
     for (std::size_t i = 0; i < k; ++i) {
+        CheckCancelled();
         const std::uint64_t p = crt.Prime(i);
         std::vector<std::uint64_t> r;
         modular::Residues(a, p, r);
@@ -35,8 +37,10 @@ BigInt IntegerResults(const std::vector<BigInt>& a, int n, std::vector<BigInt>* 
     if (adjugate) {
         adjugate->clear();
         adjugate->reserve(entries);
-        for (std::size_t e = 0; e < entries; ++e)
+        for (std::size_t e = 0; e < entries; ++e) {
+            CheckCancelled();
             adjugate->push_back(crt.Reconstruct(&adjResidues[e * k]));
+        }
     }
     return crt.Reconstruct(detResidues.data());
 }
@@ -58,9 +62,11 @@ std::vector<Fraction> Adjugate(const std::vector<Fraction>& elements, int n,
     const auto w = static_cast<std::size_t>(n);
     std::vector<Fraction> result;
     result.reserve(adj.size());
-    for (std::size_t i = 0; i < w; ++i)
+    for (std::size_t i = 0; i < w; ++i) {
+        CheckCancelled();
         for (std::size_t j = 0; j < w; ++j)
             result.emplace_back(Multiply(adj[i * w + j], s.rowLcm[j]), s.scale);
+    }
     if (determinant)
         *determinant = Fraction(std::move(det), std::move(s.scale));
     return result;
@@ -76,9 +82,11 @@ std::vector<Fraction> Inverse(const std::vector<Fraction>& elements, int n) {
     const auto w = static_cast<std::size_t>(n);
     std::vector<Fraction> result;
     result.reserve(adj.size());
-    for (std::size_t i = 0; i < w; ++i)
+    for (std::size_t i = 0; i < w; ++i) {
+        CheckCancelled();
         for (std::size_t j = 0; j < w; ++j)
             result.emplace_back(Multiply(adj[i * w + j], s.rowLcm[j]), det);
+    }
     return result;
 }
 

@@ -1,5 +1,7 @@
 #include "matrix/ScaledRows.h"
 
+#include "matrix/Cancellation.h"
+
 #include <cstddef>
 #include <utility>
 
@@ -9,6 +11,7 @@ ScaledRows ScaleRowsToIntegers(const std::vector<Fraction>& elements, int rows, 
     s.a.reserve(nr * nc);
     s.scale = BigInt(1);
     for (std::size_t i = 0; i < nr; ++i) {
+        CheckCancelled();
         const Fraction* row = elements.data() + i * nc;
         BigInt lcm(1);
         for (std::size_t j = 0; j < nc; ++j) {

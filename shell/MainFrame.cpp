@@ -6,6 +6,7 @@
 #include "matrix/Archive.h"
 #include "platform/FileDialog.h"
 #include "platform/FileIO.h"
+#include "platform/LongWork.h"
 #include "platform/MessageBox.h"
 #include "res/CommandIds.h"
 #include "res/StringTable.h"
@@ -32,6 +33,7 @@
 #include <QToolBar>
 #include <QWhatsThis>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -118,6 +120,10 @@ void CMainFrame::SetCommandEnabled(int id, bool enabled) {
 }
 
 bool CMainFrame::IsCommandEnabled(int id) const {
+    // While a computation runs, every command waits: none may change the
+    // tape under it.
+    if (LongWorkRunning())
+        return false;
     switch (id) {
     case ID_EDIT_CUT:
     case ID_EDIT_COPY:
@@ -175,6 +181,7 @@ void CMainFrame::OnCommand(int id) {
     }
     if (handled) {
         UpdateCommandUI();
+        CloseIfAskedDuringWork();
         return;
     }
     switch (id) {
@@ -465,6 +472,8 @@ void CMainFrame::OnFileOpen() {
 }
 
 bool CMainFrame::OpenDocumentFile(const QString& path) {
+    if (LongWorkRunning())
+        return false;
     // The document already open, unchanged: there is nothing to read again.
     const QString current = QString::fromStdString(m_doc.GetPathName());
     if (!current.isEmpty() && QFileInfo(current) == QFileInfo(path) && !m_doc.IsModified())
@@ -526,10 +535,23 @@ void CMainFrame::OnHelpIndex() {
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    // Closing during a computation stops it; the window closes once the
+    // command has returned, with the document as the computation found it.
+    if (LongWorkRunning()) {
+        CancelLongWork();
+        m_bCloseAfterWork = true;
+        event->ignore();
+        return;
+    }
     if (m_doc.SaveModified())
         event->accept();
     else
         event->ignore();
+}
+
+void CMainFrame::CloseIfAskedDuringWork() {
+    if (std::exchange(m_bCloseAfterWork, false))
+        close();
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {

@@ -33,7 +33,8 @@ public:
 
     // The enabled flag of the button that sends `id` (the view's switches).
     void SetCommandEnabled(int id, bool enabled);
-    // Whether the command can be chosen now, by its rule.
+    // Whether the command can be chosen now, by its rule; no command can
+    // while a computation runs.
     bool IsCommandEnabled(int id) const;
     // Applies the flags to the menu items and the buttons.
     void UpdateCommandUI();
@@ -78,6 +79,8 @@ private:
     void SaveRecentFiles() const;
     // The button whose flag rules the command, or 0 when no flag does.
     static int RuleButtonFor(int id);
+    // Closes the window when that was asked while a command computed.
+    void CloseIfAskedDuringWork();
 
     CVorlenDoc& m_doc;
     CVorlenView* m_pView = nullptr;
@@ -89,4 +92,5 @@ private:
     QList<QAction*> m_recentActions;
     QStringList m_recentFiles;
     std::map<int, QAction*> m_actions;
+    bool m_bCloseAfterWork = false;
 };

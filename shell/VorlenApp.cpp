@@ -4,6 +4,7 @@
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 #include "platform/QtMessageBox.h"
+#include "platform/ThreadedWork.h"
 #include "shell/MainFrame.h"
 #include "shell/SplashWnd.h"
 #include "view/VorlenView.h"
@@ -91,6 +92,7 @@ bool CVorlenApp::InitInstance(const QStringList& arguments) {
     m_pMainFrame = std::make_unique<CMainFrame>(*m_pDoc);
     CMainFrame* frame = m_pMainFrame.get();
     InstallQtMessageBoxHandler(frame);
+    InstallThreadedWorkRunner(frame);
     SetFileDialogHandler(
         [frame](bool forOpening, const std::string& suggested) -> std::optional<std::string> {
             if (forOpening) {
