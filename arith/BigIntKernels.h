@@ -1,21 +1,34 @@
-// The magnitude algorithms behind BigInt, on base-10000 limb vectors stored
-// least significant first. Inputs are in normal form (no high zero limbs
-// except for zero itself, which is one 0 limb); so are the results.
+// The magnitude algorithms behind BigInt, on limb vectors in base 10^9
+// stored least significant first. Inputs are in normal form (no high zero
+// limbs except for zero itself, which is one 0 limb); so are the results.
 //
-// The fast methods (Karatsuba multiplication, Knuth's division, Lehmer's gcd)
-// are what BigInt uses. The simple schoolbook methods stay here as well: they
-// are the base cases of the fast ones and the reference the tests compare
-// the fast ones against.
+// Nine decimal digits per 32-bit limb keep the decimal text a plain
+// regrouping of the limbs, while a product of two limbs still fits a 64-bit
+// word with room for sums: every quadratic loop does a fifth of the work of
+// four-digit limbs.
+//
+// The fast methods (Karatsuba and Toom-3 multiplication, Knuth's division,
+// Lehmer's gcd) are what BigInt uses. The simple schoolbook methods stay
+// here as well: they are the base cases of the fast ones and the reference
+// the tests compare the fast ones against.
 #pragma once
 
+#include "arith/LimbVector.h"
+
+#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 namespace bigint_kernels {
 
 using Limb = std::uint32_t;
-using Limbs = std::vector<Limb>;
-constexpr Limb kBase = 10000;
+using Limbs = LimbVector;
+constexpr Limb kBase = 1000000000;
+constexpr int kDigitsPerLimb = 9;
+
+// The limb counts at which the multiplication changes method: Karatsuba from
+// kKaratsubaThreshold limbs in the shorter factor, Toom-3 from kToomThreshold.
+constexpr std::size_t kKaratsubaThreshold = 32;
+constexpr std::size_t kToomThreshold = 150;
 
 // Removes high zero limbs, keeping at least one limb.
 void Trim(Limbs& a);
@@ -28,6 +41,9 @@ Limbs SubAbs(const Limbs& a, const Limbs& b);
 
 Limbs MulAbs(const Limbs& a, const Limbs& b);
 Limbs MulSchoolbook(const Limbs& a, const Limbs& b);
+// Karatsuba at every level down to the schoolbook base case, whatever the
+// length: the reference the tests hold Toom-3 against.
+Limbs MulKaratsubaOnly(const Limbs& a, const Limbs& b);
 
 // q = a div b and r = a mod b, b nonzero. Either pointer may be null.
 void DivRemAbs(const Limbs& a, const Limbs& b, Limbs* q, Limbs* r);

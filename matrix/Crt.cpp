@@ -9,28 +9,29 @@ namespace modular {
 namespace {
 
 constexpr std::uint64_t kBase = BigInt::kBase;
-constexpr std::uint64_t kBase2 = kBase * kBase;   // two limbs
-constexpr std::uint64_t kBase4 = kBase2 * kBase2; // four limbs, below every word prime
+constexpr std::uint64_t kWord = BigInt::kWordBase;
+constexpr std::uint64_t kWord2 = kWord * kWord; // two words, below every word prime
 
-// x * m + v on base-10000 limbs (least significant first), for m, v < 2^62.
-// m is split into three pieces of at most two limbs, so every column is a
-// sum of three products below 10^12 and a carry, within 64 bits.
+// x * m + v on base-10^9 words (least significant first), for m, v < 2^62.
+// m is split into three pieces below 10^9, so every column is a sum of three
+// products below 10^18 and a carry, within 64 bits.
 std::vector<std::uint32_t> MulAddWord(const std::vector<std::uint32_t>& x, std::uint64_t m,
                                       std::uint64_t v) {
-    const std::uint64_t m0 = m % kBase2, m1 = m / kBase2 % kBase2, m2 = m / kBase4;
+    const std::uint64_t m0 = m % kWord, m1 = m / kWord % kWord, m2 = m / kWord2;
     const std::size_t n = x.size();
-    std::vector<std::uint32_t> out(n + 5);
+    std::vector<std::uint32_t> out(n + 3);
     std::uint64_t carry = v;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        std::uint64_t col = carry;
+        std::uint64_t col = carry % kWord;
+        carry /= kWord;
         if (i < n)
             col += x[i] * m0;
+        if (i >= 1 && i - 1 < n)
+            col += x[i - 1] * m1;
         if (i >= 2 && i - 2 < n)
-            col += x[i - 2] * m1;
-        if (i >= 4 && i - 4 < n)
-            col += x[i - 4] * m2;
-        out[i] = static_cast<std::uint32_t>(col % kBase);
-        carry = col / kBase;
+            col += x[i - 2] * m2;
+        out[i] = static_cast<std::uint32_t>(col % kWord);
+        carry += col / kWord;
     }
     while (out.size() > 1 && out.back() == 0)
         out.pop_back();
@@ -63,19 +64,17 @@ double Log2Norm(const std::vector<double>& logs) {
 
 namespace {
 
-// x mod p, with shift = 10^16 mod p in Shoup's form: four limbs per step.
+// x mod p, with shift = 10^18 mod p in Shoup's form: two words per step.
 std::uint64_t ResidueWith(const BigInt& x, std::uint64_t p, ShoupFactor shift) {
-    const int c = x.Count();
-    if (c == 1)
-        return x.Sign() < 0 && x.Limb(0) != 0 ? p - x.Limb(0) : x.Limb(0);
-    const int head = c % 4 == 0 ? 4 : c % 4;
+    const auto w = x.Words();
+    const std::size_t c = w.size();
+    std::size_t i = c;
     std::uint64_t r = 0;
-    for (int i = 0; i < head; ++i)
-        r = r * kBase + x.Limb(i);
-    for (int t = head; t < c; t += 4) {
-        const std::uint64_t chunk =
-            ((std::uint64_t(x.Limb(t)) * kBase + x.Limb(t + 1)) * kBase + x.Limb(t + 2)) * kBase +
-            x.Limb(t + 3);
+    if (c % 2 == 1)
+        r = w[--i];
+    while (i > 0) {
+        const std::uint64_t chunk = std::uint64_t(w[i - 1]) * kWord + w[i - 2];
+        i -= 2;
         r = MulShoup(r, shift, p) + chunk;
         if (r >= p)
             r -= p;
@@ -86,11 +85,11 @@ std::uint64_t ResidueWith(const BigInt& x, std::uint64_t p, ShoupFactor shift) {
 } // namespace
 
 std::uint64_t Residue(const BigInt& x, std::uint64_t p) {
-    return ResidueWith(x, p, MakeShoup(kBase4, p));
+    return ResidueWith(x, p, MakeShoup(kWord2, p));
 }
 
 void Residues(const std::vector<BigInt>& a, std::uint64_t p, std::vector<std::uint64_t>& out) {
-    const ShoupFactor shift = MakeShoup(kBase4, p);
+    const ShoupFactor shift = MakeShoup(kWord2, p);
     out.resize(a.size());
     for (std::size_t i = 0; i < a.size(); ++i)
         out[i] = ResidueWith(a[i], p, shift);
@@ -140,7 +139,7 @@ Crt::Crt(std::size_t k) : m_radix(k), m_inverse(k) {
     std::vector<std::uint32_t> product{1};
     for (std::size_t j = 0; j < k; ++j)
         product = MulAddWord(product, m_primes[j], 0);
-    m_product = BigInt::FromLimbsLowFirst(1, std::move(product));
+    m_product = BigInt::FromWordsLowFirst(1, product);
     m_half = DivideMagnitudes(m_product, BigInt(2));
 }
 
@@ -160,7 +159,7 @@ BigInt Crt::Reconstruct(const std::uint64_t* residues) const {
     std::vector<std::uint32_t> x{0};
     for (std::size_t j = k; j-- > 0;)
         x = MulAddWord(x, j + 1 < k ? m_primes[j] : 0, digit[j]);
-    BigInt value = BigInt::FromLimbsLowFirst(1, std::move(x));
+    BigInt value = BigInt::FromWordsLowFirst(1, x);
     if (CompareMagnitudes(value, m_half) > 0) {
         value = SubtractMagnitudes(m_product, value);
         value.Negate();

@@ -17,6 +17,9 @@ namespace k = bigint_kernels;
 using arith_test::RandomLimbs;
 using k::Limbs;
 
+// The largest limb.
+constexpr k::Limb kMax = k::kBase - 1;
+
 // Limbs from decimal text, least significant first, through BigInt's reader.
 Limbs L(const std::string& text) {
     return arith_test::KernelLimbs(BigInt(text));
@@ -26,7 +29,7 @@ std::string Text(Limbs a) {
     std::string s;
     for (auto it = a.rbegin(); it != a.rend(); ++it) {
         std::string group = std::to_string(*it);
-        s += (s.empty() ? group : std::string(4 - group.size(), '0') + group);
+        s += (s.empty() ? group : std::string(k::kDigitsPerLimb - group.size(), '0') + group);
     }
     return s;
 }
@@ -60,11 +63,11 @@ TEST(KernelBasics, TrimIsZeroCompare) {
 }
 
 TEST(KernelBasics, AddAndSubtract) {
-    EXPECT_EQ(k::AddAbs(Limbs{9999, 9999}, Limbs{1}), (Limbs{0, 0, 1}));
+    EXPECT_EQ(k::AddAbs(Limbs{kMax, kMax}, Limbs{1}), (Limbs{0, 0, 1}));
     EXPECT_EQ(k::AddAbs(Limbs{0}, Limbs{0}), Limbs{0});
-    EXPECT_EQ(k::SubAbs(Limbs{0, 0, 1}, Limbs{1}), (Limbs{9999, 9999}));
+    EXPECT_EQ(k::SubAbs(Limbs{0, 0, 1}, Limbs{1}), (Limbs{kMax, kMax}));
     EXPECT_EQ(k::SubAbs(Limbs{7, 3}, Limbs{7, 3}), Limbs{0});
-    EXPECT_EQ(k::SubAbs(Limbs{0, 5}, Limbs{1, 4}), Limbs{9999});
+    EXPECT_EQ(k::SubAbs(Limbs{0, 5}, Limbs{1, 4}), Limbs{kMax});
 }
 
 // --- Division corner cases with known answers -------------------------------
@@ -129,7 +132,7 @@ std::pair<int, int> RandomSizes(std::mt19937_64& rng, int round) {
     }
 }
 
-// a * 10000^k: low zero limbs leave Karatsuba's low halves (or all of a
+// a * base^k: low zero limbs leave Karatsuba's low halves (or all of a
 // middle product) zero.
 Limbs Shifted(Limbs a, int k) {
     if (!k::IsZero(a))
@@ -189,8 +192,8 @@ TEST(KernelProperty, MultiplicationOfLongOperands) {
             SCOPED_TRACE(std::to_string(na) + " x " + std::to_string(nb) + " limbs");
             ASSERT_NO_FATAL_FAILURE(CheckProduct(RandomLimbs(rng, na), RandomLimbs(rng, nb)));
         }
-        // All limbs 9999: every column carries as far as it can.
-        ASSERT_NO_FATAL_FAILURE(CheckProduct(Limbs(2000, 9999), Limbs(1999, 9999)));
+        // All limbs the largest: every column carries as far as it can.
+        ASSERT_NO_FATAL_FAILURE(CheckProduct(Limbs(2000, kMax), Limbs(1999, kMax)));
     }
 }
 
@@ -289,16 +292,16 @@ TEST(KernelProperty, GcdOfLongOperands) {
 // --- Short operands: the one-pass paths and their limits --------------------
 
 // Divisors and factors of one to four limbs cross the limits of the one-pass
-// division (three limbs), the one-pass product (two limbs) and the 32-bit
-// division (one limb); the extremes of each length are included, with the
-// divisor 1 and a dividend shorter than the divisor.
+// division (two limbs, the second through a 128-bit dividend), the one-pass
+// product (one limb) and the short gcd; the extremes of each length are
+// included, with the divisor 1 and a dividend shorter than the divisor.
 TEST(KernelShortOperands, MatchTheSchoolbookAndEuclid) {
     std::mt19937_64 rng(arith_test::kSeed + 16);
     std::vector<Limbs> shorts = {Limbs{1},          Limbs{2},
-                                 Limbs{9999},       Limbs{0, 1},
-                                 Limbs{9999, 9999}, Limbs{1, 0, 1},
-                                 Limbs{0, 0, 1},    Limbs{9999, 9999, 9999},
-                                 Limbs{0, 0, 0, 1}, Limbs{9999, 9999, 9999, 9999}};
+                                 Limbs{kMax},       Limbs{0, 1},
+                                 Limbs{kMax, kMax}, Limbs{1, 0, 1},
+                                 Limbs{0, 0, 1},    Limbs{kMax, kMax, kMax},
+                                 Limbs{0, 0, 0, 1}, Limbs{kMax, kMax, kMax, kMax}};
     for (int n = 1; n <= 4; ++n)
         for (int i = 0; i < 4; ++i)
             shorts.push_back(RandomLimbs(rng, n));

@@ -1,0 +1,326 @@
+// Division and greatest common divisors of magnitudes.
+#include "arith/BigIntKernels.h"
+
+#include "arith/KernelPrimitives.h"
+
+#include <algorithm>
+#include <cassert>
+#include <utility>
+#include <vector>
+
+namespace bigint_kernels {
+
+namespace {
+
+// (hi * 2^64 + lo) div d and the remainder, for hi < d (the quotient fits in
+// 64 bits).
+inline std::uint64_t Div128(std::uint64_t hi, std::uint64_t lo, std::uint64_t d,
+                            std::uint64_t* rem) {
+#if defined(__x86_64__)
+    std::uint64_t q, r;
+    __asm__("divq %4" : "=a"(q), "=d"(r) : "a"(lo), "d"(hi), "rm"(d) : "cc");
+    *rem = r;
+    return q;
+#else
+    const U128 n = (U128(hi) << 64) | lo;
+    *rem = std::uint64_t(n % d);
+    return std::uint64_t(n / d);
+#endif
+}
+
+std::uint64_t GcdU64(std::uint64_t a, std::uint64_t b) {
+    while (b != 0)
+        a = std::exchange(b, a % b);
+    return a;
+}
+
+// a div d in place, returning a mod d; d is below the base.
+Limb DivRemLimbInPlace(Limbs& a, Limb d) {
+    const Limb rem = Limb(DivRemWord(a.data(), a.size(), d, a.data()));
+    Trim(a);
+    return rem;
+}
+
+} // namespace
+
+std::uint64_t DivRemWord(const Limb* a, std::size_t n, std::uint64_t d, Limb* q) {
+    if (d == 1) {
+        if (q && q != a)
+            std::copy(a, a + n, q);
+        return 0;
+    }
+    std::uint64_t rem = 0;
+    if (d < kBase) {
+        // rem * base + limb stays below 10^18, within one word.
+        for (std::size_t i = n; i-- > 0;) {
+            const std::uint64_t cur = rem * kBase + a[i];
+            const std::uint64_t quot = cur / d;
+            if (q)
+                q[i] = Limb(quot);
+            rem = cur - quot * d;
+        }
+        return rem;
+    }
+    for (std::size_t i = n; i-- > 0;) {
+        const U128 cur = U128(rem) * kBase + a[i];
+        const std::uint64_t quot = Div128(std::uint64_t(cur >> 64), std::uint64_t(cur), d, &rem);
+        if (q)
+            q[i] = Limb(quot);
+    }
+    return rem;
+}
+
+Limbs FromU64(std::uint64_t v) {
+    Limbs r;
+    do {
+        r.push_back(Limb(v % kBase));
+        v /= kBase;
+    } while (v != 0);
+    return r;
+}
+
+std::uint64_t ToU64(const Limbs& a) {
+    std::uint64_t v = 0;
+    for (std::size_t i = a.size(); i-- > 0;)
+        v = v * kBase + a[i];
+    return v;
+}
+
+// Knuth's long division: both operands are scaled so that the divisor's
+// first limb is at least half the base; then each quotient limb, estimated
+// from the first two limbs of the divisor, is at most one too large.
+void DivRemAbs(const Limbs& a, const Limbs& b, Limbs* q, Limbs* r) {
+    assert(!IsZero(b));
+    if (Compare(a, b) < 0) {
+        if (q)
+            *q = Limbs{0};
+        if (r)
+            *r = a;
+        return;
+    }
+    if (b.size() <= kWordLimbs) {
+        const std::uint64_t d = ToU64(b);
+        if (q) {
+            q->resize(a.size());
+            const std::uint64_t rem = DivRemWord(a.data(), a.size(), d, q->data());
+            Trim(*q);
+            if (r)
+                *r = FromU64(rem);
+        } else if (r) {
+            *r = FromU64(DivRemWord(a.data(), a.size(), d, nullptr));
+        }
+        return;
+    }
+
+    const std::size_t n = b.size(), m = a.size() - n;
+    const Limb scale = kBase / (b[n - 1] + 1);
+    thread_local std::vector<Limb> u, v;
+    u.resize(a.size() + 1);
+    v.resize(n + 1);
+    MulLimb(a.data(), a.size(), scale, u.data());
+    MulLimb(b.data(), n, scale, v.data());
+
+    const std::uint64_t v1 = v[n - 1], v2 = v[n - 2];
+    Limbs quot(m + 1, 0);
+    for (std::size_t j = m + 1; j-- > 0;) {
+        const std::uint64_t top = std::uint64_t(u[j + n]) * kBase + u[j + n - 1];
+        std::uint64_t qhat = top / v1, rhat = top - qhat * v1;
+        while (qhat >= kBase || qhat * v2 > rhat * kBase + u[j + n - 2]) {
+            --qhat;
+            rhat += v1;
+            if (rhat >= kBase)
+                break;
+        }
+        // u[j..j+n] -= qhat * v
+        std::uint64_t carry = 0;
+        Limb borrow = 0;
+        Limb* uj = u.data() + j;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint64_t p = qhat * v[i] + carry;
+            carry = p / kBase;
+            const auto low = std::int64_t(p - carry * kBase);
+            std::int64_t d = std::int64_t(uj[i]) - low - borrow;
+            borrow = d < 0;
+            uj[i] = Limb(borrow ? d + kBase : d);
+        }
+        std::int64_t t = std::int64_t(uj[n]) - std::int64_t(carry) - borrow;
+        if (t < 0) {
+            // The estimate was one too large: add the divisor back once.
+            --qhat;
+            Limb c = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                Limb s = uj[i] + v[i] + c;
+                c = s >= kBase;
+                uj[i] = c ? s - kBase : s;
+            }
+            t += c;
+        }
+        uj[n] = Limb(t);
+        quot[j] = Limb(qhat);
+    }
+    if (q) {
+        Trim(quot);
+        *q = std::move(quot);
+    }
+    if (r) {
+        Limbs rem(u.begin(), u.begin() + std::ptrdiff_t(n));
+        Trim(rem);
+        DivRemLimbInPlace(rem, scale);
+        *r = std::move(rem);
+    }
+}
+
+void DivRemSimple(const Limbs& a, const Limbs& b, Limbs* q, Limbs* r) {
+    assert(!IsZero(b));
+    Limbs rem = a, quot{0};
+    const std::uint64_t lead = std::uint64_t(b.back()) + 1;
+    auto step = [&](std::uint64_t d, std::size_t p) {
+        Limbs t(p + 1, 0);
+        t[p] = Limb(d);
+        rem = SubAbs(rem, MulSchoolbook(b, t));
+        quot = AddAbs(quot, t);
+    };
+    while (rem.size() > b.size()) {
+        std::uint64_t d = rem.back() / lead;
+        std::size_t p = rem.size() - b.size();
+        if (d == 0) {
+            d = std::uint64_t(rem.back()) * kBase / lead;
+            --p;
+        }
+        step(d, p);
+    }
+    while (Compare(rem, b) >= 0)
+        step(std::max<std::uint64_t>(1, rem.back() / lead), 0);
+    if (q)
+        *q = std::move(quot);
+    if (r)
+        *r = std::move(rem);
+}
+
+namespace {
+
+// out = x*a + y*b for cofactors x, y of opposite signs (or zero) whose
+// result is known not to be negative. |x|, |y| <= 10^9, so each column stays
+// within 64 bits. out keeps its capacity from one call to the next.
+void LinearCombination(std::int64_t x, const Limbs& a, std::int64_t y, const Limbs& b, Limbs& out) {
+    const std::size_t na = a.size(), nb = b.size(), n = std::max(na, nb);
+    out.resize(n);
+    const Limb* pa = a.data();
+    const Limb* pb = b.data();
+    Limb* po = out.data();
+    std::int64_t carry = 0;
+    const std::int64_t base = kBase;
+    for (std::size_t i = 0; i < n; ++i) {
+        std::int64_t t = carry;
+        if (i < na)
+            t += x * std::int64_t(pa[i]);
+        if (i < nb)
+            t += y * std::int64_t(pb[i]);
+        std::int64_t quot = t / base, rem = t - quot * base;
+        if (rem < 0) {
+            rem += base;
+            --quot;
+        }
+        po[i] = Limb(rem);
+        carry = quot;
+    }
+    assert(carry == 0);
+    Trim(out);
+}
+
+constexpr std::int64_t kPow10[] = {1,      10,      100,      1000,      10000,
+                                   100000, 1000000, 10000000, 100000000, 1000000000};
+
+int DigitsOf(Limb v) {
+    int d = 1;
+    while (d < kDigitsPerLimb && v >= kPow10[d])
+        ++d;
+    return d;
+}
+
+// v div 10^k for the k that leaves the first 18 digits of a number of n
+// limbs whose first limb has `lead` digits: below 10^18. v has n or fewer
+// limbs (its missing high limbs count as zero).
+std::int64_t LeadingWindow(const Limbs& v, std::size_t n, int lead) {
+    auto at = [&](std::size_t i) -> std::int64_t { return i < v.size() ? v[i] : 0; };
+    const int shift = kDigitsPerLimb - lead;
+    return (at(n - 1) * kPow10[9] + at(n - 2)) * kPow10[shift] +
+           at(n - 3) / kPow10[kDigitsPerLimb - shift];
+}
+
+// The largest cofactor a Lehmer step may collect: half the window's digits.
+constexpr std::int64_t kCofactorLimit = 1000000000;
+
+} // namespace
+
+// Lehmer's gcd: runs Euclid's algorithm on the leading 18 digits in machine
+// integers for as long as the quotients are certain to be the true ones, then
+// applies the collected steps to the whole numbers at once.
+Limbs GcdAbs(const Limbs& a0, const Limbs& b0) {
+    {
+        // A small operand needs one remainder of the other, taken without
+        // copying it, and then a gcd of machine integers.
+        const bool aFirst = Compare(a0, b0) >= 0;
+        const Limbs& big = aFirst ? a0 : b0;
+        const Limbs& small = aFirst ? b0 : a0;
+        if (IsZero(small))
+            return big;
+        if (small.size() <= kWordLimbs) {
+            const std::uint64_t d = ToU64(small);
+            return FromU64(GcdU64(d, DivRemWord(big.data(), big.size(), d, nullptr)));
+        }
+    }
+    Limbs a = a0, b = b0, na, nb; // na, nb: scratch for the next pair
+    if (Compare(a, b) < 0)
+        std::swap(a, b);
+    for (;;) {
+        if (IsZero(b))
+            return a;
+        if (b.size() <= kWordLimbs) {
+            const std::uint64_t d = ToU64(b);
+            return FromU64(GcdU64(d, DivRemWord(a.data(), a.size(), d, nullptr)));
+        }
+
+        std::int64_t x0 = 1, y0 = 0, x1 = 0, y1 = 1;
+        if (b.size() + 1 >= a.size()) {
+            const std::size_t n = a.size();
+            const int lead = DigitsOf(a[n - 1]);
+            std::int64_t ah = LeadingWindow(a, n, lead), bh = LeadingWindow(b, n, lead);
+            while (bh + x1 != 0 && bh + y1 != 0) {
+                std::int64_t quot = (ah + x0) / (bh + x1);
+                if (quot != (ah + y0) / (bh + y1))
+                    break;
+                const std::int64_t x2 = x0 - quot * x1, y2 = y0 - quot * y1;
+                if (x2 > kCofactorLimit || x2 < -kCofactorLimit || y2 > kCofactorLimit ||
+                    y2 < -kCofactorLimit)
+                    break;
+                x0 = std::exchange(x1, x2);
+                y0 = std::exchange(y1, y2);
+                ah = std::exchange(bh, ah - quot * bh);
+            }
+        }
+        if (y0 == 0) {
+            // No step was certain: one full division step.
+            DivRemAbs(a, b, nullptr, &na);
+            std::swap(a, b);
+            std::swap(b, na);
+        } else {
+            LinearCombination(x0, a, y0, b, na);
+            LinearCombination(x1, a, y1, b, nb);
+            std::swap(a, na);
+            std::swap(b, nb);
+        }
+    }
+}
+
+Limbs GcdEuclid(const Limbs& a0, const Limbs& b0) {
+    Limbs a = a0, b = b0;
+    while (!IsZero(b)) {
+        Limbs rem;
+        DivRemSimple(a, b, nullptr, &rem);
+        a = std::exchange(b, std::move(rem));
+    }
+    return a;
+}
+
+} // namespace bigint_kernels
