@@ -199,33 +199,45 @@ void DivRemSimple(const Limbs& a, const Limbs& b, Limbs* q, Limbs* r) {
 
 namespace {
 
-// out = x*a + y*b for cofactors x, y of opposite signs (or zero) whose
-// result is known not to be negative. |x|, |y| <= 10^9, so each column stays
-// within 64 bits. out keeps its capacity from one call to the next.
-void LinearCombination(std::int64_t x, const Limbs& a, std::int64_t y, const Limbs& b, Limbs& out) {
-    const std::size_t na = a.size(), nb = b.size(), n = std::max(na, nb);
-    out.resize(n);
+// One limb of x*a + y*b: t is the column (|t| < 2 * 10^18), carry the carry
+// into it, updated. Shifting t by 2 * 10^18, a multiple of the base, makes
+// the division by the base one of unsigned words.
+inline Limb CombineStep(std::int64_t t, std::int64_t& carry) {
+    constexpr std::uint64_t kShiftLimbs = 2000000000, kShift = kShiftLimbs * kBase;
+    const std::uint64_t u = std::uint64_t(t + carry) + kShift;
+    const std::uint64_t q = u / kBase;
+    carry = std::int64_t(q) - std::int64_t(kShiftLimbs);
+    return Limb(u - q * kBase);
+}
+
+// outA = x0*a + y0*b and outB = x1*a + y1*b in one pass, for cofactor pairs
+// of opposite signs (or zero) whose results are known not to be negative;
+// b has no more limbs than a. |x|, |y| <= 10^9, so each column stays within
+// 64 bits. The outputs keep their capacity from one call to the next.
+void LinearCombinations(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
+                        const Limbs& a, const Limbs& b, Limbs& outA, Limbs& outB) {
+    const std::size_t na = a.size(), nb = b.size();
+    outA.resize(na);
+    outB.resize(na);
     const Limb* pa = a.data();
     const Limb* pb = b.data();
-    Limb* po = out.data();
-    std::int64_t carry = 0;
-    const std::int64_t base = kBase;
-    for (std::size_t i = 0; i < n; ++i) {
-        std::int64_t t = carry;
-        if (i < na)
-            t += x * std::int64_t(pa[i]);
-        if (i < nb)
-            t += y * std::int64_t(pb[i]);
-        std::int64_t quot = t / base, rem = t - quot * base;
-        if (rem < 0) {
-            rem += base;
-            --quot;
-        }
-        po[i] = Limb(rem);
-        carry = quot;
+    Limb* qa = outA.data();
+    Limb* qb = outB.data();
+    std::int64_t ca = 0, cb = 0;
+    std::size_t i = 0;
+    for (; i < nb; ++i) {
+        const std::int64_t ai = pa[i], bi = pb[i];
+        qa[i] = CombineStep(x0 * ai + y0 * bi, ca);
+        qb[i] = CombineStep(x1 * ai + y1 * bi, cb);
     }
-    assert(carry == 0);
-    Trim(out);
+    for (; i < na; ++i) {
+        const std::int64_t ai = pa[i];
+        qa[i] = CombineStep(x0 * ai, ca);
+        qb[i] = CombineStep(x1 * ai, cb);
+    }
+    assert(ca == 0 && cb == 0);
+    Trim(outA);
+    Trim(outB);
 }
 
 constexpr std::int64_t kPow10[] = {1,      10,      100,      1000,      10000,
@@ -305,8 +317,7 @@ Limbs GcdAbs(const Limbs& a0, const Limbs& b0) {
             std::swap(a, b);
             std::swap(b, na);
         } else {
-            LinearCombination(x0, a, y0, b, na);
-            LinearCombination(x1, a, y1, b, nb);
+            LinearCombinations(x0, y0, x1, y1, a, b, na, nb);
             std::swap(a, na);
             std::swap(b, nb);
         }

@@ -47,6 +47,30 @@ void MulLimb(const Limb* a, std::size_t na, Limb m, Limb* out) {
     out[na] = Limb(carry);
 }
 
+namespace {
+
+// Built for the widest vector units the processor has, chosen when the
+// program loads; other compilers and processors get the plain loop.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define VORLEN_VECTOR_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
+#else
+#define VORLEN_VECTOR_CLONES
+#endif
+
+// col[i + j] += a[i] * b[j] for i < rows, j < nb.
+VORLEN_VECTOR_CLONES
+void AddRowProducts(std::uint64_t* col, const Limb* a, std::size_t rows, const Limb* b,
+                    std::size_t nb) {
+    for (std::size_t i = 0; i < rows; ++i) {
+        const std::uint64_t ai = a[i];
+        std::uint64_t* row = col + i;
+        for (std::size_t j = 0; j < nb; ++j)
+            row[j] += ai * b[j];
+    }
+}
+
+} // namespace
+
 // Column sums in 64-bit words: a product of two limbs is below 10^18, so a
 // column takes 16 of them on top of a limb-sized remainder before it could
 // overflow. Rows are added 16 at a time, each block followed by one carry
@@ -59,12 +83,7 @@ void MulBasecase(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, L
     std::uint64_t* col = acc.data();
     for (std::size_t i0 = 0; i0 < na; i0 += kRowsPerPass) {
         const std::size_t i1 = std::min(na, i0 + kRowsPerPass);
-        for (std::size_t i = i0; i < i1; ++i) {
-            const std::uint64_t ai = a[i];
-            std::uint64_t* row = col + i;
-            for (std::size_t j = 0; j < nb; ++j)
-                row[j] += ai * b[j];
-        }
+        AddRowProducts(col + i0, a + i0, i1 - i0, b, nb);
         std::uint64_t carry = 0;
         for (std::size_t k = i0; k < n; ++k) {
             const std::uint64_t v = col[k] + carry;
@@ -80,18 +99,22 @@ void MulBasecase(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, L
 
 namespace {
 
+struct Thresholds {
+    std::size_t karatsuba, toom;
+};
+
 void MulInto(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out,
-             std::size_t toomFrom);
+             const Thresholds& t);
 
 // a has at least twice as many limbs as b: multiply b by slices of a that
 // are b's length, so that each product is balanced.
 void MulUnbalanced(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out,
-                   std::size_t toomFrom) {
+                   const Thresholds& t) {
     std::fill(out, out + na + nb, 0);
     std::vector<Limb> part(2 * nb);
     for (std::size_t off = 0; off < na; off += nb) {
         std::size_t len = std::min(nb, na - off);
-        MulInto(a + off, len, b, nb, part.data(), toomFrom);
+        MulInto(a + off, len, b, nb, part.data(), t);
         AddInto(out + off, na + nb - off, part.data(), len + nb);
     }
 }
@@ -100,13 +123,13 @@ void MulUnbalanced(const Limb* a, std::size_t na, const Limb* b, std::size_t nb,
 // a*b = z2*B^2m + (z1 - z0 - z2)*B^m + z0, where z0 = a0*b0, z2 = a1*b1 and
 // z1 = (a0 + a1)(b0 + b1). Requires m < nb <= na.
 void MulKaratsuba(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out,
-                  std::size_t toomFrom) {
+                  const Thresholds& t) {
     const std::size_t m = na / 2;
     const std::size_t na1 = na - m, nb1 = nb - m;
 
     // z0 into the low 2m limbs of out, z2 into the rest.
-    MulInto(a, m, b, m, out, toomFrom);
-    MulInto(a + m, na1, b + m, nb1, out + 2 * m, toomFrom);
+    MulInto(a, m, b, m, out, t);
+    MulInto(a + m, na1, b + m, nb1, out + 2 * m, t);
 
     std::vector<Limb> sa(na1 + 1, 0), sb(std::max(m, nb1) + 1, 0);
     std::copy(a + m, a + na, sa.begin());
@@ -115,7 +138,7 @@ void MulKaratsuba(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, 
     AddInto(sb.data(), sb.size(), b + m, nb1);
 
     std::vector<Limb> z1(sa.size() + sb.size());
-    MulInto(sa.data(), sa.size(), sb.data(), sb.size(), z1.data(), toomFrom);
+    MulInto(sa.data(), sa.size(), sb.data(), sb.size(), z1.data(), t);
     SubInto(z1.data(), z1.size(), out, 2 * m);
     SubInto(z1.data(), z1.size(), out + 2 * m, na1 + nb1);
 
@@ -127,26 +150,26 @@ void MulKaratsuba(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, 
 }
 
 void MulInto(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out,
-             std::size_t toomFrom) {
+             const Thresholds& t) {
     if (na < nb) {
         std::swap(a, b);
         std::swap(na, nb);
     }
     if (nb == 1)
         MulLimb(a, na, b[0], out);
-    else if (nb < kKaratsubaThreshold)
+    else if (nb < t.karatsuba)
         MulBasecase(a, na, b, nb, out);
     else if (2 * nb <= na)
-        MulUnbalanced(a, na, b, nb, out, toomFrom);
+        MulUnbalanced(a, na, b, nb, out, t);
     else
-        MulKaratsuba(a, na, b, nb, out, toomFrom);
+        MulKaratsuba(a, na, b, nb, out, t);
 }
 
-Limbs Product(const Limbs& a, const Limbs& b, std::size_t toomFrom) {
+Limbs Product(const Limbs& a, const Limbs& b, const Thresholds& t) {
     if (IsZero(a) || IsZero(b))
         return Limbs{0};
     Limbs r(a.size() + b.size());
-    MulInto(a.data(), a.size(), b.data(), b.size(), r.data(), toomFrom);
+    MulInto(a.data(), a.size(), b.data(), b.size(), r.data(), t);
     Trim(r);
     return r;
 }
@@ -195,11 +218,16 @@ Limbs SubAbs(const Limbs& a, const Limbs& b) {
 }
 
 Limbs MulAbs(const Limbs& a, const Limbs& b) {
-    return Product(a, b, kToomThreshold);
+    return Product(a, b, Thresholds{kKaratsubaThreshold, kToomThreshold});
 }
 
 Limbs MulKaratsubaOnly(const Limbs& a, const Limbs& b) {
-    return Product(a, b, ~std::size_t(0));
+    return Product(a, b, Thresholds{kKaratsubaThreshold, ~std::size_t(0)});
+}
+
+Limbs MulWithThresholds(const Limbs& a, const Limbs& b, std::size_t karatsubaFrom,
+                        std::size_t toomFrom) {
+    return Product(a, b, Thresholds{std::max<std::size_t>(karatsubaFrom, 4), toomFrom});
 }
 
 Limbs MulSchoolbook(const Limbs& a, const Limbs& b) {

@@ -27,8 +27,8 @@ constexpr int kDigitsPerLimb = 9;
 
 // The limb counts at which the multiplication changes method: Karatsuba from
 // kKaratsubaThreshold limbs in the shorter factor, Toom-3 from kToomThreshold.
-constexpr std::size_t kKaratsubaThreshold = 32;
-constexpr std::size_t kToomThreshold = 150;
+constexpr std::size_t kKaratsubaThreshold = 96;
+constexpr std::size_t kToomThreshold = 100000000;
 
 // Removes high zero limbs, keeping at least one limb.
 void Trim(Limbs& a);
@@ -44,6 +44,11 @@ Limbs MulSchoolbook(const Limbs& a, const Limbs& b);
 // Karatsuba at every level down to the schoolbook base case, whatever the
 // length: the reference the tests hold Toom-3 against.
 Limbs MulKaratsubaOnly(const Limbs& a, const Limbs& b);
+// The product with the methods changing at the given limb counts instead
+// of the measured ones: for the tests and for measuring the thresholds.
+// Karatsuba starts at four limbs at the earliest, where its halves shrink.
+Limbs MulWithThresholds(const Limbs& a, const Limbs& b, std::size_t karatsubaFrom,
+                        std::size_t toomFrom);
 
 // q = a div b and r = a mod b, b nonzero. Either pointer may be null.
 void DivRemAbs(const Limbs& a, const Limbs& b, Limbs* q, Limbs* r);

@@ -183,6 +183,33 @@ TEST(KernelProperty, MultiplicationMatchesSchoolbook) {
     }
 }
 
+// Operands at the limb counts where the product changes method, and their
+// neighbours, with the methods forced to change early too so that every
+// level of the recursion meets odd splits, carries and zero halves.
+TEST(KernelProperty, MultiplicationAtItsThresholds) {
+    std::mt19937_64 rng(arith_test::kSeed + 17);
+    const int kara = static_cast<int>(k::kKaratsubaThreshold);
+    for (const int n : {kara - 1, kara, kara + 1, 2 * kara - 1, 2 * kara, 2 * kara + 1}) {
+        SCOPED_TRACE(std::to_string(n) + " limbs");
+        for (const int other : {n, n - 1, n / 2 + 1}) {
+            ASSERT_NO_FATAL_FAILURE(CheckProduct(RandomLimbs(rng, n), RandomLimbs(rng, other)));
+        }
+        ASSERT_NO_FATAL_FAILURE(CheckProduct(Limbs(static_cast<std::size_t>(n), kMax),
+                                             Limbs(static_cast<std::size_t>(n), kMax)));
+    }
+    for (const std::size_t from : {4u, 5u, 7u, 12u}) {
+        for (int round = 0; round < 60; ++round) {
+            const int na = 1 + static_cast<int>(rng() % 90), nb = 1 + static_cast<int>(rng() % 90);
+            SCOPED_TRACE("Karatsuba from " + std::to_string(from) + ": " + std::to_string(na) +
+                         " x " + std::to_string(nb) + " limbs");
+            const Limbs a =
+                round % 5 == 0 ? Limbs(static_cast<std::size_t>(na), kMax) : RandomLimbs(rng, na);
+            const Limbs b = RandomLimbs(rng, nb);
+            ASSERT_EQ(k::MulWithThresholds(a, b, from, ~std::size_t(0)), k::MulSchoolbook(a, b));
+        }
+    }
+}
+
 TEST(KernelProperty, MultiplicationOfLongOperands) {
     std::mt19937_64 rng(arith_test::kSeed + 11);
     const std::vector<std::pair<int, int>> sizes = {{2000, 2000}, {2001, 2000}, {1999, 2000},
