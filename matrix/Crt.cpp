@@ -12,30 +12,24 @@ constexpr std::uint64_t kBase = BigInt::kBase;
 constexpr std::uint64_t kWord = BigInt::kWordBase;
 constexpr std::uint64_t kWord2 = kWord * kWord; // two words, below every word prime
 
-// x * m + v on base-10^9 words (least significant first), for m, v < 2^62.
-// m is split into three pieces below 10^9, so every column is a sum of three
-// products below 10^18 and a carry, within 64 bits.
-std::vector<std::uint32_t> MulAddWord(const std::vector<std::uint32_t>& x, std::uint64_t m,
-                                      std::uint64_t v) {
+// x = x * m + v in place on base-10^9 words (least significant first), for
+// m, v < 2^62. m is split into pieces below 10^9, so every column is the
+// carry and three products, within 64 bits.
+void MulAddWord(std::vector<std::uint32_t>& x, std::uint64_t m, std::uint64_t v) {
     const std::uint64_t m0 = m % kWord, m1 = m / kWord % kWord, m2 = m / kWord2;
     const std::size_t n = x.size();
-    std::vector<std::uint32_t> out(n + 3);
-    std::uint64_t carry = v;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        std::uint64_t col = carry % kWord;
-        carry /= kWord;
-        if (i < n)
-            col += x[i] * m0;
-        if (i >= 1 && i - 1 < n)
-            col += x[i - 1] * m1;
-        if (i >= 2 && i - 2 < n)
-            col += x[i - 2] * m2;
-        out[i] = static_cast<std::uint32_t>(col % kWord);
-        carry += col / kWord;
+    x.resize(n + 3, 0);
+    std::uint64_t carry = v, before1 = 0, before2 = 0; // x[i - 1] and x[i - 2] as they were
+    for (std::size_t i = 0; i < n + 3; ++i) {
+        const std::uint64_t xi = x[i];
+        const std::uint64_t col = carry + xi * m0 + before1 * m1 + before2 * m2;
+        carry = col / kWord;
+        x[i] = static_cast<std::uint32_t>(col - carry * kWord);
+        before2 = before1;
+        before1 = xi;
     }
-    while (out.size() > 1 && out.back() == 0)
-        out.pop_back();
-    return out;
+    while (x.size() > 1 && x.back() == 0)
+        x.pop_back();
 }
 
 } // namespace
@@ -138,7 +132,7 @@ Crt::Crt(std::size_t k) : m_radix(k), m_inverse(k) {
     }
     std::vector<std::uint32_t> product{1};
     for (std::size_t j = 0; j < k; ++j)
-        product = MulAddWord(product, m_primes[j], 0);
+        MulAddWord(product, m_primes[j], 0);
     m_product = BigInt::FromWordsLowFirst(1, product);
     m_half = DivideMagnitudes(m_product, BigInt(2));
 }
@@ -158,7 +152,7 @@ BigInt Crt::Reconstruct(const std::uint64_t* residues) const {
     }
     std::vector<std::uint32_t> x{0};
     for (std::size_t j = k; j-- > 0;)
-        x = MulAddWord(x, j + 1 < k ? m_primes[j] : 0, digit[j]);
+        MulAddWord(x, j + 1 < k ? m_primes[j] : 0, digit[j]);
     BigInt value = BigInt::FromWordsLowFirst(1, x);
     if (CompareMagnitudes(value, m_half) > 0) {
         value = SubtractMagnitudes(m_product, value);
