@@ -99,8 +99,9 @@ void MulBasecase(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, L
 
 namespace {
 
+// The limb count from which the product is Karatsuba's.
 struct Thresholds {
-    std::size_t karatsuba, toom;
+    std::size_t karatsuba;
 };
 
 void MulInto(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out,
@@ -218,16 +219,11 @@ Limbs SubAbs(const Limbs& a, const Limbs& b) {
 }
 
 Limbs MulAbs(const Limbs& a, const Limbs& b) {
-    return Product(a, b, Thresholds{kKaratsubaThreshold, kToomThreshold});
+    return Product(a, b, Thresholds{kKaratsubaThreshold});
 }
 
-Limbs MulKaratsubaOnly(const Limbs& a, const Limbs& b) {
-    return Product(a, b, Thresholds{kKaratsubaThreshold, ~std::size_t(0)});
-}
-
-Limbs MulWithThresholds(const Limbs& a, const Limbs& b, std::size_t karatsubaFrom,
-                        std::size_t toomFrom) {
-    return Product(a, b, Thresholds{std::max<std::size_t>(karatsubaFrom, 4), toomFrom});
+Limbs MulWithThreshold(const Limbs& a, const Limbs& b, std::size_t karatsubaFrom) {
+    return Product(a, b, Thresholds{std::max<std::size_t>(karatsubaFrom, 4)});
 }
 
 Limbs MulSchoolbook(const Limbs& a, const Limbs& b) {

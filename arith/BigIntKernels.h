@@ -7,8 +7,8 @@
 // word with room for sums: every quadratic loop does a fifth of the work of
 // four-digit limbs.
 //
-// The fast methods (Karatsuba and Toom-3 multiplication, Knuth's division,
-// Lehmer's gcd) are what BigInt uses. The simple schoolbook methods stay
+// The fast methods (Karatsuba multiplication, Knuth's division, Lehmer's
+// gcd) are what BigInt uses. The simple schoolbook methods stay
 // here as well: they are the base cases of the fast ones and the reference
 // the tests compare the fast ones against.
 #pragma once
@@ -25,10 +25,9 @@ using Limbs = LimbVector;
 constexpr Limb kBase = 1000000000;
 constexpr int kDigitsPerLimb = 9;
 
-// The limb counts at which the multiplication changes method: Karatsuba from
-// kKaratsubaThreshold limbs in the shorter factor, Toom-3 from kToomThreshold.
+// The limb count of the shorter factor from which the product is Karatsuba's
+// rather than the schoolbook's, measured on the development machine.
 constexpr std::size_t kKaratsubaThreshold = 96;
-constexpr std::size_t kToomThreshold = 100000000;
 
 // Removes high zero limbs, keeping at least one limb.
 void Trim(Limbs& a);
@@ -41,14 +40,10 @@ Limbs SubAbs(const Limbs& a, const Limbs& b);
 
 Limbs MulAbs(const Limbs& a, const Limbs& b);
 Limbs MulSchoolbook(const Limbs& a, const Limbs& b);
-// Karatsuba at every level down to the schoolbook base case, whatever the
-// length: the reference the tests hold Toom-3 against.
-Limbs MulKaratsubaOnly(const Limbs& a, const Limbs& b);
-// The product with the methods changing at the given limb counts instead
-// of the measured ones: for the tests and for measuring the thresholds.
-// Karatsuba starts at four limbs at the earliest, where its halves shrink.
-Limbs MulWithThresholds(const Limbs& a, const Limbs& b, std::size_t karatsubaFrom,
-                        std::size_t toomFrom);
+// The product with Karatsuba from the given limb count instead of the
+// measured one: for the tests and for measuring the threshold. Karatsuba
+// starts at four limbs at the earliest, where its halves shrink.
+Limbs MulWithThreshold(const Limbs& a, const Limbs& b, std::size_t karatsubaFrom);
 
 // q = a div b and r = a mod b, b nonzero. Either pointer may be null.
 void DivRemAbs(const Limbs& a, const Limbs& b, Limbs* q, Limbs* r);

@@ -205,7 +205,7 @@ TEST(KernelProperty, MultiplicationAtItsThresholds) {
             const Limbs a =
                 round % 5 == 0 ? Limbs(static_cast<std::size_t>(na), kMax) : RandomLimbs(rng, na);
             const Limbs b = RandomLimbs(rng, nb);
-            ASSERT_EQ(k::MulWithThresholds(a, b, from, ~std::size_t(0)), k::MulSchoolbook(a, b));
+            ASSERT_EQ(k::MulWithThreshold(a, b, from), k::MulSchoolbook(a, b));
         }
     }
 }
