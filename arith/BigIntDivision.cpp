@@ -12,22 +12,6 @@ namespace bigint_kernels {
 
 namespace {
 
-// (hi * 2^64 + lo) div d and the remainder, for hi < d (the quotient fits in
-// 64 bits).
-inline std::uint64_t Div128(std::uint64_t hi, std::uint64_t lo, std::uint64_t d,
-                            std::uint64_t* rem) {
-#if defined(__x86_64__)
-    std::uint64_t q, r;
-    __asm__("divq %4" : "=a"(q), "=d"(r) : "a"(lo), "d"(hi), "rm"(d) : "cc");
-    *rem = r;
-    return q;
-#else
-    const U128 n = (U128(hi) << 64) | lo;
-    *rem = std::uint64_t(n % d);
-    return std::uint64_t(n / d);
-#endif
-}
-
 std::uint64_t GcdU64(std::uint64_t a, std::uint64_t b) {
     while (b != 0)
         a = std::exchange(b, a % b);
@@ -280,6 +264,20 @@ Limbs GcdAbs(const Limbs& a0, const Limbs& b0) {
         if (small.size() <= kWordLimbs) {
             const std::uint64_t d = ToU64(small);
             return FromU64(GcdU64(d, DivRemWord(big.data(), big.size(), d, nullptr)));
+        }
+    }
+    {
+        const bool aFirst = Compare(a0, b0) >= 0;
+        const Limbs& big = aFirst ? a0 : b0;
+        const Limbs& small = aFirst ? b0 : a0;
+        if (small.size() >= kBinaryGcdLimbs) {
+            // One remainder first when the lengths differ, so that the
+            // conversion to binary reads two numbers of about one length.
+            if (big.size() <= small.size() + 1)
+                return GcdBinary(big, small);
+            Limbs rem;
+            DivRemAbs(big, small, nullptr, &rem);
+            return IsZero(rem) ? small : GcdBinary(small, rem);
         }
     }
     Limbs a = a0, b = b0, na, nb; // na, nb: scratch for the next pair

@@ -26,8 +26,29 @@ void MulBasecase(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, L
 // null (only the remainder is wanted) or equal to a.
 std::uint64_t DivRemWord(const Limb* a, std::size_t n, std::uint64_t d, Limb* q);
 
+// (hi * 2^64 + lo) div d and the remainder, for hi < d (the quotient fits in
+// 64 bits).
+inline std::uint64_t Div128(std::uint64_t hi, std::uint64_t lo, std::uint64_t d,
+                            std::uint64_t* rem) {
+#if defined(__x86_64__)
+    std::uint64_t q, r;
+    __asm__("divq %4" : "=a"(q), "=d"(r) : "a"(lo), "d"(hi), "rm"(d) : "cc");
+    *rem = r;
+    return q;
+#else
+    const U128 n = (U128(hi) << 64) | lo;
+    *rem = std::uint64_t(n % d);
+    return std::uint64_t(n / d);
+#endif
+}
+
 // The largest divisor length DivRemWord takes.
 constexpr std::size_t kWordLimbs = 2;
+
+// The gcd through 64-bit binary words (BinaryGcd.cpp), for long operands.
+Limbs GcdBinary(const Limbs& a, const Limbs& b);
+// The operand length, in limbs, from which the gcd is taken in binary.
+constexpr std::size_t kBinaryGcdLimbs = 4;
 
 // The value of a number of at most two limbs, and back.
 std::uint64_t ToU64(const Limbs& a);

@@ -304,6 +304,49 @@ TEST(KernelProperty, GcdMatchesEuclid) {
     ASSERT_NO_FATAL_FAILURE(CheckGcd(RandomLimbs(rng, 50), Limbs{1}));
 }
 
+// Operands that steer the binary gcd into its corners: lengths at the
+// limb count where it takes over, quotients far beyond one Lehmer window
+// (which it takes off from the leading bits), runs of quotient 1, powers of
+// two and numbers next to powers of 2^64, whose binary words are 0 or all
+// ones.
+TEST(KernelProperty, GcdInItsCorners) {
+    std::mt19937_64 rng(arith_test::kSeed + 18);
+    auto power = [](const Limbs& base, int e) {
+        Limbs r{1};
+        for (int i = 0; i < e; ++i)
+            r = k::MulSchoolbook(r, base);
+        return r;
+    };
+    const Limbs two{2}, two64 = power(two, 64);
+    std::vector<std::pair<Limbs, Limbs>> pairs;
+    for (int n = 2; n <= 7; ++n) {
+        pairs.emplace_back(RandomLimbs(rng, n), RandomLimbs(rng, n));
+        pairs.emplace_back(RandomLimbs(rng, n + 1), RandomLimbs(rng, n));
+    }
+    for (const int shift : {1, 3, 10, 40}) {
+        const Limbs b = RandomLimbs(rng, 12);
+        // a = b * (a long quotient) + r, so one step removes many words.
+        const Limbs q = RandomLimbs(rng, shift);
+        Limbs r;
+        k::DivRemSimple(RandomLimbs(rng, 12), b, nullptr, &r);
+        pairs.emplace_back(k::AddAbs(k::MulSchoolbook(b, q), r), b);
+        pairs.emplace_back(k::MulSchoolbook(b, q), b);
+    }
+    Limbs f0{1}, f1{1};
+    for (int i = 0; i < 600; ++i)
+        f0 = std::exchange(f1, k::AddAbs(f0, f1));
+    pairs.emplace_back(f1, f0);
+    pairs.emplace_back(power(two, 700), k::MulSchoolbook(power(two, 300), Limbs{3}));
+    pairs.emplace_back(k::SubAbs(power(two64, 9), Limbs{1}), k::SubAbs(power(two64, 6), Limbs{1}));
+    pairs.emplace_back(k::AddAbs(power(two64, 9), Limbs{1}), k::AddAbs(power(two64, 3), Limbs{1}));
+    pairs.emplace_back(power(two64, 5), k::SubAbs(power(two64, 5), Limbs{1}));
+    for (const auto& [a, b] : pairs) {
+        SCOPED_TRACE(Text(a).substr(0, 40) + " (" + std::to_string(a.size()) + " limbs), " +
+                     Text(b).substr(0, 40) + " (" + std::to_string(b.size()) + " limbs)");
+        ASSERT_NO_FATAL_FAILURE(CheckGcd(a, b));
+    }
+}
+
 TEST(KernelProperty, GcdOfLongOperands) {
     std::mt19937_64 rng(arith_test::kSeed + 15);
     for (int m = 0; m < arith_test::Multiplier(); ++m) {
