@@ -25,6 +25,60 @@ Limb DivRemLimbInPlace(Limbs& a, Limb d) {
     return rem;
 }
 
+// Below this length a one-limb division runs as one chain of divisions.
+constexpr std::size_t kSplitDivisionLimbs = 64;
+
+// a div d and a mod d for a one-limb d, with the dividend cut in four
+// blocks whose chains of divisions run side by side: each division waits
+// for the remainder before it, so four independent chains keep the divider
+// busy where one leaves it idle. First the remainder of each block, which
+// gives each block the remainder it starts from; then, when the quotient is
+// wanted, the four blocks' quotients.
+std::uint64_t DivRemLimbSplit(const Limb* a, std::size_t n, std::uint64_t d, Limb* q) {
+    const std::size_t h = n / 4;
+    std::uint64_t r0 = 0, r1 = 0, r2 = 0, r3 = 0;
+    for (std::size_t i = n; i-- > 4 * h;)
+        r3 = (r3 * kBase + a[i]) % d;
+    for (std::size_t i = h; i-- > 0;) {
+        r0 = (r0 * kBase + a[i]) % d;
+        r1 = (r1 * kBase + a[h + i]) % d;
+        r2 = (r2 * kBase + a[2 * h + i]) % d;
+        r3 = (r3 * kBase + a[3 * h + i]) % d;
+    }
+    // base^h mod d, by squaring.
+    std::uint64_t p = 1, x = kBase % d;
+    for (std::size_t e = h; e != 0; e >>= 1) {
+        if (e & 1)
+            p = p * x % d;
+        x = x * x % d;
+    }
+    // The remainders each block starts from: those of everything above it.
+    const std::uint64_t in3 = 0, in2 = r3, in1 = (in2 * p + r2) % d, in0 = (in1 * p + r1) % d;
+    const std::uint64_t total = (in0 * p + r0) % d;
+    if (!q)
+        return total;
+    std::uint64_t c3 = in3;
+    for (std::size_t i = n; i-- > 4 * h;) {
+        const std::uint64_t cur = c3 * kBase + a[i];
+        q[i] = Limb(cur / d);
+        c3 = cur % d;
+    }
+    std::uint64_t c0 = in0, c1 = in1, c2 = in2;
+    for (std::size_t i = h; i-- > 0;) {
+        const std::uint64_t v0 = c0 * kBase + a[i], v1 = c1 * kBase + a[h + i];
+        const std::uint64_t v2 = c2 * kBase + a[2 * h + i], v3 = c3 * kBase + a[3 * h + i];
+        q[i] = Limb(v0 / d);
+        q[h + i] = Limb(v1 / d);
+        q[2 * h + i] = Limb(v2 / d);
+        q[3 * h + i] = Limb(v3 / d);
+        c0 = v0 % d;
+        c1 = v1 % d;
+        c2 = v2 % d;
+        c3 = v3 % d;
+    }
+    return total;
+}
+
 } // namespace
 
 std::uint64_t DivRemWord(const Limb* a, std::size_t n, std::uint64_t d, Limb* q) {
@@ -34,6 +88,8 @@ std::uint64_t DivRemWord(const Limb* a, std::size_t n, std::uint64_t d, Limb* q)
         return 0;
     }
     std::uint64_t rem = 0;
+    if (d < kBase && n >= kSplitDivisionLimbs)
+        return DivRemLimbSplit(a, n, d, q);
     if (d < kBase) {
         // rem * base + limb stays below 10^18, within one word.
         for (std::size_t i = n; i-- > 0;) {

@@ -363,8 +363,10 @@ TEST(KernelProperty, GcdOfLongOperands) {
 
 // Divisors and factors of one to four limbs cross the limits of the one-pass
 // division (two limbs, the second through a 128-bit dividend), the one-pass
-// product (one limb) and the short gcd; the extremes of each length are
-// included, with the divisor 1 and a dividend shorter than the divisor.
+// product (one limb) and the short gcd, against dividends on both sides of
+// the length where a one-limb division splits into four chains; the
+// extremes of each length are included, with the divisor 1 and a dividend
+// shorter than the divisor.
 TEST(KernelShortOperands, MatchTheSchoolbookAndEuclid) {
     std::mt19937_64 rng(arith_test::kSeed + 16);
     std::vector<Limbs> shorts = {Limbs{1},          Limbs{2},
@@ -378,7 +380,7 @@ TEST(KernelShortOperands, MatchTheSchoolbookAndEuclid) {
     for (const Limbs& s : shorts) {
         if (k::IsZero(s))
             continue;
-        for (const int n : {1, 2, 3, 4, 5, 17, 300}) {
+        for (const int n : {1, 2, 3, 4, 5, 17, 63, 64, 65, 67, 300}) {
             SCOPED_TRACE(Text(s) + " with an operand of " + std::to_string(n) + " limbs");
             const Limbs a = RandomLimbs(rng, n);
             ASSERT_NO_FATAL_FAILURE(CheckProduct(a, s));
