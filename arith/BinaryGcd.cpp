@@ -186,6 +186,19 @@ std::int64_t Window(const Words& v, std::size_t n, int lz) {
     return std::int64_t(top >> 2);
 }
 
+// num div den for num >= 0 and den > 0. Most quotients in Euclid's algorithm are
+// small, and a few subtractions are cheaper than a division.
+inline std::int64_t Quotient(std::int64_t num, std::int64_t den) {
+    if ((num >> 2) >= den)
+        return num / den;
+    std::int64_t q = 0;
+    while (num >= den) {
+        num -= den;
+        ++q;
+    }
+    return q;
+}
+
 // Half the window's bits: the largest cofactor one pass collects.
 constexpr std::int64_t kCofactorLimit = std::int64_t(1) << 31;
 
@@ -206,9 +219,13 @@ Limbs GcdBinary(const Limbs& a0, const Limbs& b0) {
         if (b.size() + 1 >= n) {
             const int lz = std::countl_zero(a[n - 1]);
             std::int64_t ah = Window(a, n, lz), bh = Window(b, n, lz);
-            while (bh + x1 != 0 && bh + y1 != 0) {
-                const std::int64_t quot = (ah + x0) / (bh + x1);
-                if (quot != (ah + y0) / (bh + y1))
+            // Stopping early is always safe: the steps collected so far hold.
+            while (bh + x1 > 0 && bh + y1 > 0 && ah + x0 >= 0) {
+                const std::int64_t quot = Quotient(ah + x0, bh + x1);
+                // The same quotient for the other bound, checked by products.
+                const std::int64_t num = ah + y0, den = bh + y1;
+                const I128 low = I128(den) * quot;
+                if (quot == 0 || low > num || low + den <= num)
                     break;
                 const std::int64_t x2 = x0 - quot * x1, y2 = y0 - quot * y1;
                 if (x2 > kCofactorLimit || x2 < -kCofactorLimit || y2 > kCofactorLimit ||
