@@ -27,7 +27,7 @@ constexpr int kDigitsPerLimb = 9;
 
 // The limb count of the shorter factor from which the product is Karatsuba's
 // rather than the schoolbook's, measured on the development machine.
-constexpr std::size_t kKaratsubaThreshold = 96;
+constexpr std::size_t kKaratsubaThreshold = 128;
 
 // Removes high zero limbs, keeping at least one limb.
 void Trim(Limbs& a);
