@@ -91,33 +91,45 @@ Word BitsAt(const Words& x, std::size_t from, int count) {
     return v & ((Word(1) << count) - 1);
 }
 
-// outA = x0*a + y0*b and outB = x1*a + y1*b, each pair of cofactors of
-// opposite signs (or zero) with a result known not to be negative; b has no
-// more words than a. Each product is below 2^96, so the sums and carries
-// stay within 128 bits.
-void Combine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, const Words& a,
-             const Words& b, Words& outA, Words& outB) {
+// outA = x0*a + y0*b and outB = x1*a + y1*b, where after a Lehmer pass the
+// signs alternate: x0 >= 0 >= y0 and x1 <= 0 <= y1 (kXFirst), or the other
+// way round, and both results are known not to be negative. The cofactors
+// come as magnitudes; each product is below 2^96, so the sums and carries
+// stay within 128 bits. b has no more words than a.
+template <bool kXFirst>
+void CombineLoop(Word ux0, Word uy0, Word ux1, Word uy1, const Words& a, const Words& b,
+                 Words& outA, Words& outB) {
     const std::size_t n = a.size(), nb = b.size();
-    outA.resize(n);
-    outB.resize(n);
-    auto magnitude = [](std::int64_t v) { return Word(v < 0 ? -v : v); };
-    const Word ux0 = magnitude(x0), uy0 = magnitude(y0), ux1 = magnitude(x1), uy1 = magnitude(y1);
-    // In each pair the y term is not positive (and the x term not negative),
-    // or the other way round.
-    const bool xFirst0 = y0 <= 0, xFirst1 = y1 <= 0;
+    Word* oa = outA.data();
+    Word* ob = outB.data();
     I128 carryA = 0, carryB = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const Word ai = a[i], bi = i < nb ? b[i] : 0;
+    auto step = [&](std::size_t i, Word ai, Word bi) {
         const I128 pa0 = I128(U128(ux0) * ai), pb0 = I128(U128(uy0) * bi);
         const I128 pa1 = I128(U128(ux1) * ai), pb1 = I128(U128(uy1) * bi);
-        const I128 ta = (xFirst0 ? pa0 - pb0 : pb0 - pa0) + carryA;
-        const I128 tb = (xFirst1 ? pa1 - pb1 : pb1 - pa1) + carryB;
-        outA[i] = Word(ta);
-        outB[i] = Word(tb);
+        const I128 ta = (kXFirst ? pa0 - pb0 : pb0 - pa0) + carryA;
+        const I128 tb = (kXFirst ? pb1 - pa1 : pa1 - pb1) + carryB;
+        oa[i] = Word(ta);
+        ob[i] = Word(tb);
         carryA = ta >> 64;
         carryB = tb >> 64;
-    }
+    };
+    for (std::size_t i = 0; i < nb; ++i)
+        step(i, a[i], b[i]);
+    for (std::size_t i = nb; i < n; ++i)
+        step(i, a[i], 0);
     assert(carryA == 0 && carryB == 0);
+}
+
+void Combine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, const Words& a,
+             const Words& b, Words& outA, Words& outB) {
+    outA.resize(a.size());
+    outB.resize(a.size());
+    auto magnitude = [](std::int64_t v) { return Word(v < 0 ? -v : v); };
+    const Word ux0 = magnitude(x0), uy0 = magnitude(y0), ux1 = magnitude(x1), uy1 = magnitude(y1);
+    if (x0 >= 0 && y0 <= 0 && x1 <= 0 && y1 >= 0)
+        CombineLoop<true>(ux0, uy0, ux1, uy1, a, b, outA, outB);
+    else
+        CombineLoop<false>(ux0, uy0, ux1, uy1, a, b, outA, outB);
     TrimWords(outA);
     TrimWords(outB);
 }
