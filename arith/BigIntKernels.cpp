@@ -71,10 +71,31 @@ void AddRowProducts(std::uint64_t* col, const Limb* a, std::size_t rows, const L
 
 } // namespace
 
+namespace {
+
+// Moves the part of each column col[from..to) above the base into the next
+// column, every column at once: each carry comes from the column's own
+// value, so no chain of divisions runs through the columns. Afterwards each
+// column is below the base plus 2^64 / 10^9. Returns the carry out of the
+// last column, which the caller adds to the column after it.
+std::uint64_t SpreadCarries(std::uint64_t* col, std::size_t from, std::size_t to) {
+    std::uint64_t previous = 0;
+    for (std::size_t k = from; k < to; ++k) {
+        const std::uint64_t v = col[k], high = v / kBase;
+        col[k] = v - high * kBase + previous;
+        previous = high;
+    }
+    return previous;
+}
+
+} // namespace
+
 // Column sums in 64-bit words: a product of two limbs is below 10^18, so a
-// column takes 16 of them on top of a limb-sized remainder before it could
-// overflow. Rows are added 16 at a time, each block followed by one carry
-// pass; the row loop is plain enough for the compiler to vectorise.
+// column takes 16 of them on top of a spread column (below 2 * 10^10) before
+// it could overflow. Rows are added 16 at a time, each block followed by a
+// spread of the carries over the columns it touched; the row loop is plain
+// enough for the compiler to vectorise. Two spreads at the end leave carries
+// of at most one, which one short pass settles.
 void MulBasecase(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out) {
     constexpr std::size_t kRowsPerPass = 16;
     thread_local std::vector<std::uint64_t> acc;
@@ -84,17 +105,19 @@ void MulBasecase(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, L
     for (std::size_t i0 = 0; i0 < na; i0 += kRowsPerPass) {
         const std::size_t i1 = std::min(na, i0 + kRowsPerPass);
         AddRowProducts(col + i0, a + i0, i1 - i0, b, nb);
-        std::uint64_t carry = 0;
-        for (std::size_t k = i0; k < n; ++k) {
-            const std::uint64_t v = col[k] + carry;
-            carry = v / kBase;
-            col[k] = v - carry * kBase;
-            if (carry == 0 && k >= i1 + nb)
-                break;
-        }
+        const std::size_t to = std::min(n, i1 + nb);
+        const std::uint64_t over = SpreadCarries(col, i0, to);
+        if (to < n)
+            col[to] += over;
     }
-    for (std::size_t k = 0; k < n; ++k)
-        out[k] = Limb(col[k]);
+    // The product has n limbs: nothing is carried out of the last column.
+    SpreadCarries(col, 0, n);
+    std::uint64_t carry = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::uint64_t v = col[k] + carry;
+        carry = v >= kBase;
+        out[k] = Limb(v - carry * kBase);
+    }
 }
 
 namespace {
