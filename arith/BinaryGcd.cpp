@@ -26,8 +26,8 @@ void TrimWords(Words& x) {
 
 // The magnitude of nine-digit limbs in 64-bit words, least significant
 // first: Horner's rule, two limbs (a factor 10^18) per step. Zero is empty.
-Words ToWords(const Limbs& d) {
-    Words x;
+void ToWords(const Limbs& d, Words& x) {
+    x.clear();
     x.reserve(d.size() / 2 + 2);
     std::size_t i = d.size();
     auto step = [&x](Word chunk) {
@@ -47,11 +47,10 @@ Words ToWords(const Limbs& d) {
         i -= 2;
     }
     TrimWords(x);
-    return x;
 }
 
-// Words back to limbs, by repeated division by 10^18.
-Limbs FromWords(Words x) {
+// Words back to limbs, by repeated division by 10^18; x is used up.
+Limbs FromWords(Words& x) {
     Limbs out;
     TrimWords(x);
     while (!x.empty()) {
@@ -217,14 +216,19 @@ constexpr std::int64_t kCofactorLimit = std::int64_t(1) << 31;
 } // namespace
 
 Limbs GcdBinary(const Limbs& a0, const Limbs& b0) {
-    Words a = ToWords(a0), b = ToWords(b0), na, nb;
+    // Scratch kept from one call to the next on each thread.
+    thread_local Words a, b, na, nb;
+    ToWords(a0, a);
+    ToWords(b0, b);
     if (CompareWords(a, b) < 0)
         std::swap(a, b);
     for (;;) {
         if (b.empty())
-            return FromWords(std::move(a));
-        if (a.size() == 1)
-            return FromWords(Words{GcdWord(a[0], b[0])});
+            return FromWords(a);
+        if (a.size() == 1) {
+            a[0] = GcdWord(a[0], b[0]);
+            return FromWords(a);
+        }
 
         std::int64_t x0 = 1, y0 = 0, x1 = 0, y1 = 1;
         const std::size_t n = a.size();
