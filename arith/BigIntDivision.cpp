@@ -237,145 +237,25 @@ void DivRemSimple(const Limbs& a, const Limbs& b, Limbs* q, Limbs* r) {
         *r = std::move(rem);
 }
 
-namespace {
-
-// One limb of x*a + y*b: t is the column (|t| < 2 * 10^18), carry the carry
-// into it, updated. Shifting t by 2 * 10^18, a multiple of the base, makes
-// the division by the base one of unsigned words.
-inline Limb CombineStep(std::int64_t t, std::int64_t& carry) {
-    constexpr std::uint64_t kShiftLimbs = 2000000000, kShift = kShiftLimbs * kBase;
-    const std::uint64_t u = std::uint64_t(t + carry) + kShift;
-    const std::uint64_t q = u / kBase;
-    carry = std::int64_t(q) - std::int64_t(kShiftLimbs);
-    return Limb(u - q * kBase);
-}
-
-// outA = x0*a + y0*b and outB = x1*a + y1*b in one pass, for cofactor pairs
-// of opposite signs (or zero) whose results are known not to be negative;
-// b has no more limbs than a. |x|, |y| <= 10^9, so each column stays within
-// 64 bits. The outputs keep their capacity from one call to the next.
-void LinearCombinations(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
-                        const Limbs& a, const Limbs& b, Limbs& outA, Limbs& outB) {
-    const std::size_t na = a.size(), nb = b.size();
-    outA.resize(na);
-    outB.resize(na);
-    const Limb* pa = a.data();
-    const Limb* pb = b.data();
-    Limb* qa = outA.data();
-    Limb* qb = outB.data();
-    std::int64_t ca = 0, cb = 0;
-    std::size_t i = 0;
-    for (; i < nb; ++i) {
-        const std::int64_t ai = pa[i], bi = pb[i];
-        qa[i] = CombineStep(x0 * ai + y0 * bi, ca);
-        qb[i] = CombineStep(x1 * ai + y1 * bi, cb);
-    }
-    for (; i < na; ++i) {
-        const std::int64_t ai = pa[i];
-        qa[i] = CombineStep(x0 * ai, ca);
-        qb[i] = CombineStep(x1 * ai, cb);
-    }
-    assert(ca == 0 && cb == 0);
-    Trim(outA);
-    Trim(outB);
-}
-
-constexpr std::int64_t kPow10[] = {1,      10,      100,      1000,      10000,
-                                   100000, 1000000, 10000000, 100000000, 1000000000};
-
-int DigitsOf(Limb v) {
-    int d = 1;
-    while (d < kDigitsPerLimb && v >= kPow10[d])
-        ++d;
-    return d;
-}
-
-// v div 10^k for the k that leaves the first 18 digits of a number of n
-// limbs whose first limb has `lead` digits: below 10^18. v has n or fewer
-// limbs (its missing high limbs count as zero).
-std::int64_t LeadingWindow(const Limbs& v, std::size_t n, int lead) {
-    auto at = [&](std::size_t i) -> std::int64_t { return i < v.size() ? v[i] : 0; };
-    const int shift = kDigitsPerLimb - lead;
-    return (at(n - 1) * kPow10[9] + at(n - 2)) * kPow10[shift] +
-           at(n - 3) / kPow10[kDigitsPerLimb - shift];
-}
-
-// The largest cofactor a Lehmer step may collect: half the window's digits.
-constexpr std::int64_t kCofactorLimit = 1000000000;
-
-} // namespace
-
-// Lehmer's gcd: runs Euclid's algorithm on the leading 18 digits in machine
-// integers for as long as the quotients are certain to be the true ones, then
-// applies the collected steps to the whole numbers at once.
+// A divisor of one or two limbs needs one remainder of the other operand,
+// taken without copying it, and then a gcd of machine integers. Longer
+// operands go to the binary gcd, after one remainder when their lengths
+// differ, so that the conversion reads two numbers of about one length.
 Limbs GcdAbs(const Limbs& a0, const Limbs& b0) {
-    {
-        // A small operand needs one remainder of the other, taken without
-        // copying it, and then a gcd of machine integers.
-        const bool aFirst = Compare(a0, b0) >= 0;
-        const Limbs& big = aFirst ? a0 : b0;
-        const Limbs& small = aFirst ? b0 : a0;
-        if (IsZero(small))
-            return big;
-        if (small.size() <= kWordLimbs) {
-            const std::uint64_t d = ToU64(small);
-            return FromU64(GcdU64(d, DivRemWord(big.data(), big.size(), d, nullptr)));
-        }
+    const bool aFirst = Compare(a0, b0) >= 0;
+    const Limbs& big = aFirst ? a0 : b0;
+    const Limbs& small = aFirst ? b0 : a0;
+    if (IsZero(small))
+        return big;
+    if (small.size() <= kWordLimbs) {
+        const std::uint64_t d = ToU64(small);
+        return FromU64(GcdU64(d, DivRemWord(big.data(), big.size(), d, nullptr)));
     }
-    {
-        const bool aFirst = Compare(a0, b0) >= 0;
-        const Limbs& big = aFirst ? a0 : b0;
-        const Limbs& small = aFirst ? b0 : a0;
-        if (small.size() >= kBinaryGcdLimbs) {
-            // One remainder first when the lengths differ, so that the
-            // conversion to binary reads two numbers of about one length.
-            if (big.size() <= small.size() + 1)
-                return GcdBinary(big, small);
-            Limbs rem;
-            DivRemAbs(big, small, nullptr, &rem);
-            return IsZero(rem) ? small : GcdBinary(small, rem);
-        }
-    }
-    Limbs a = a0, b = b0, na, nb; // na, nb: scratch for the next pair
-    if (Compare(a, b) < 0)
-        std::swap(a, b);
-    for (;;) {
-        if (IsZero(b))
-            return a;
-        if (b.size() <= kWordLimbs) {
-            const std::uint64_t d = ToU64(b);
-            return FromU64(GcdU64(d, DivRemWord(a.data(), a.size(), d, nullptr)));
-        }
-
-        std::int64_t x0 = 1, y0 = 0, x1 = 0, y1 = 1;
-        if (b.size() + 1 >= a.size()) {
-            const std::size_t n = a.size();
-            const int lead = DigitsOf(a[n - 1]);
-            std::int64_t ah = LeadingWindow(a, n, lead), bh = LeadingWindow(b, n, lead);
-            while (bh + x1 != 0 && bh + y1 != 0) {
-                std::int64_t quot = (ah + x0) / (bh + x1);
-                if (quot != (ah + y0) / (bh + y1))
-                    break;
-                const std::int64_t x2 = x0 - quot * x1, y2 = y0 - quot * y1;
-                if (x2 > kCofactorLimit || x2 < -kCofactorLimit || y2 > kCofactorLimit ||
-                    y2 < -kCofactorLimit)
-                    break;
-                x0 = std::exchange(x1, x2);
-                y0 = std::exchange(y1, y2);
-                ah = std::exchange(bh, ah - quot * bh);
-            }
-        }
-        if (y0 == 0) {
-            // No step was certain: one full division step.
-            DivRemAbs(a, b, nullptr, &na);
-            std::swap(a, b);
-            std::swap(b, na);
-        } else {
-            LinearCombinations(x0, y0, x1, y1, a, b, na, nb);
-            std::swap(a, na);
-            std::swap(b, nb);
-        }
-    }
+    if (big.size() <= small.size() + 1)
+        return GcdBinary(big, small);
+    Limbs rem;
+    DivRemAbs(big, small, nullptr, &rem);
+    return IsZero(rem) ? small : GcdBinary(small, rem);
 }
 
 Limbs GcdEuclid(const Limbs& a0, const Limbs& b0) {

@@ -214,12 +214,7 @@ bool IsZero(const Limbs& a) {
 }
 
 int Compare(const Limbs& a, const Limbs& b) {
-    if (a.size() != b.size())
-        return a.size() < b.size() ? -1 : 1;
-    for (std::size_t i = a.size(); i-- > 0;)
-        if (a[i] != b[i])
-            return a[i] < b[i] ? -1 : 1;
-    return 0;
+    return CompareArrays(a, b);
 }
 
 Limbs AddAbs(const Limbs& a, const Limbs& b) {

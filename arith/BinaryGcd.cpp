@@ -67,15 +67,6 @@ Limbs FromWords(Words& x) {
     return out;
 }
 
-int CompareWords(const Words& a, const Words& b) {
-    if (a.size() != b.size())
-        return a.size() < b.size() ? -1 : 1;
-    for (std::size_t i = a.size(); i-- > 0;)
-        if (a[i] != b[i])
-            return a[i] < b[i] ? -1 : 1;
-    return 0;
-}
-
 std::size_t BitLength(const Words& x) {
     return x.empty() ? 0 : 64 * x.size() - std::size_t(std::countl_zero(x.back()));
 }
@@ -220,7 +211,7 @@ Limbs GcdBinary(const Limbs& a0, const Limbs& b0) {
     thread_local Words a, b, na, nb;
     ToWords(a0, a);
     ToWords(b0, b);
-    if (CompareWords(a, b) < 0)
+    if (CompareArrays(a, b) < 0)
         std::swap(a, b);
     for (;;) {
         if (b.empty())
@@ -254,7 +245,7 @@ Limbs GcdBinary(const Limbs& a0, const Limbs& b0) {
         }
         if (y0 == 0) {
             ReduceByLeadingBits(a, b);
-            if (CompareWords(a, b) < 0)
+            if (CompareArrays(a, b) < 0)
                 std::swap(a, b);
         } else {
             Combine(x0, y0, x1, y1, a, b, na, nb);

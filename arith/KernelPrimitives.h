@@ -45,10 +45,20 @@ inline std::uint64_t Div128(std::uint64_t hi, std::uint64_t lo, std::uint64_t d,
 // The largest divisor length DivRemWord takes.
 constexpr std::size_t kWordLimbs = 2;
 
-// The gcd through 64-bit binary words (BinaryGcd.cpp), for long operands.
+// The gcd through 64-bit binary words (BinaryGcd.cpp), for operands longer
+// than two limbs.
 Limbs GcdBinary(const Limbs& a, const Limbs& b);
-// The operand length, in limbs, from which the gcd is taken in binary.
-constexpr std::size_t kBinaryGcdLimbs = 4;
+
+// -1, 0 or 1 as the magnitude in a is below, equal to or above b's, for
+// limb arrays of any word type in normal form, least significant first.
+template <class Array> int CompareArrays(const Array& a, const Array& b) {
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    for (std::size_t i = a.size(); i-- > 0;)
+        if (a[i] != b[i])
+            return a[i] < b[i] ? -1 : 1;
+    return 0;
+}
 
 // The value of a number of at most two limbs, and back.
 std::uint64_t ToU64(const Limbs& a);
