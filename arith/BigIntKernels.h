@@ -8,9 +8,9 @@
 // four-digit limbs.
 //
 // The fast methods (Karatsuba multiplication, Knuth's division, Lehmer's
-// gcd) are what BigInt uses. The simple schoolbook methods stay
-// here as well: they are the base cases of the fast ones and the reference
-// the tests compare the fast ones against.
+// gcd on 64-bit binary words) are what BigInt uses. The simple schoolbook
+// methods stay here as well: they are the base cases of the fast ones and
+// the reference the tests compare the fast ones against.
 #pragma once
 
 #include "arith/LimbVector.h"
