@@ -98,8 +98,17 @@ Fraction Subtract(const Fraction& a, const Fraction& b) {
 Fraction Multiply(const Fraction& a, const Fraction& b) {
     if (a.IsZero() || b.IsZero())
         return Fraction();
-    if (a.m_den.IsOneMagnitude() && b.m_den.IsOneMagnitude())
-        return Fraction(Multiply(a.m_num, b.m_num), BigInt(1), Fraction::AlreadyReduced{});
+    if (a.m_den.IsOneMagnitude() || b.m_den.IsOneMagnitude()) {
+        const Fraction& whole = a.m_den.IsOneMagnitude() ? a : b;
+        const Fraction& other = a.m_den.IsOneMagnitude() ? b : a;
+        if (other.m_den.IsOneMagnitude())
+            return Fraction(Multiply(whole.m_num, other.m_num), BigInt(1),
+                            Fraction::AlreadyReduced{});
+        // n * p/q with p/q in lowest terms: only n and q can share a factor.
+        const BigInt g = Gcd(whole.m_num, other.m_den);
+        return Fraction(Multiply(DivideExactly(whole.m_num, g), other.m_num),
+                        DivideExactly(other.m_den, g), Fraction::AlreadyReduced{});
+    }
     // Cancelling across before multiplying leaves the product in lowest terms.
     const BigInt g1 = Gcd(a.m_num, b.m_den), g2 = Gcd(b.m_num, a.m_den);
     return Fraction(Multiply(DivideExactly(a.m_num, g1), DivideExactly(b.m_num, g2)),

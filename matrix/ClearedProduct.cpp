@@ -29,14 +29,12 @@ BigInt Scaled(const Fraction& f, const BigInt& lcm) {
     return lcm.IsOneMagnitude() ? f.Num() : Multiply(f.Num(), DivideMagnitudes(lcm, f.Den()));
 }
 
-// x as a 64-bit word when it has at most four limbs (below 10^16 < 2^54).
+// x as a 64-bit word when its magnitude is below 10^18 < 2^60.
 bool FitsWord(const BigInt& x, std::int64_t* value) {
-    if (x.Count() > 4)
+    std::uint64_t m = 0;
+    if (!x.FitsWord(&m))
         return false;
-    std::int64_t m = 0;
-    for (int i = 0; i < x.Count(); ++i)
-        m = m * BigInt::kBase + x.Limb(i);
-    *value = x.Sign() < 0 ? -m : m;
+    *value = x.Sign() < 0 ? -static_cast<std::int64_t>(m) : static_cast<std::int64_t>(m);
     return true;
 }
 
@@ -50,18 +48,16 @@ int BitLength(std::int64_t v) {
 
 BigInt FromI128(I128 v) {
     U128 m = v < 0 ? U128(0) - U128(v) : U128(v);
-    std::vector<std::uint32_t> limbs;
-    // Two 64-bit halves in base 10^16, then four limbs from each.
-    constexpr std::uint64_t kChunk = 10000000000000000ULL;
+    std::vector<std::uint32_t> words;
+    // Chunks of 10^18, then two words from each.
+    constexpr std::uint64_t kChunk = std::uint64_t(BigInt::kWordBase) * BigInt::kWordBase;
     while (m != 0) {
-        std::uint64_t chunk = static_cast<std::uint64_t>(m % kChunk);
+        const auto chunk = static_cast<std::uint64_t>(m % kChunk);
         m /= kChunk;
-        for (int i = 0; i < 4; ++i) {
-            limbs.push_back(static_cast<std::uint32_t>(chunk % BigInt::kBase));
-            chunk /= BigInt::kBase;
-        }
+        words.push_back(static_cast<std::uint32_t>(chunk % BigInt::kWordBase));
+        words.push_back(static_cast<std::uint32_t>(chunk / BigInt::kWordBase));
     }
-    return BigInt::FromLimbsLowFirst(v < 0 ? -1 : 1, std::move(limbs));
+    return BigInt::FromWordsLowFirst(v < 0 ? -1 : 1, words);
 }
 
 int MaxBitLength(const std::vector<std::int64_t>& values) {

@@ -1,7 +1,5 @@
 #include "matrix/Crt.h"
 
-#include "matrix/Cancellation.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -11,32 +9,27 @@ namespace modular {
 namespace {
 
 constexpr std::uint64_t kBase = BigInt::kBase;
-constexpr std::uint64_t kBase2 = kBase * kBase;   // two limbs
-constexpr std::uint64_t kBase4 = kBase2 * kBase2; // four limbs
+constexpr std::uint64_t kWord = BigInt::kWordBase;
+constexpr std::uint64_t kWord2 = kWord * kWord; // two words
 
-// x * m + v on base-10000 limbs (least significant first), for m, v < 2^62.
-// m is split into three pieces of at most two limbs, so every column is a
-// sum of three products below 10^12 and a carry, within 64 bits.
-std::vector<std::uint32_t> MulAddWord(const std::vector<std::uint32_t>& x, std::uint64_t m,
-                                      std::uint64_t v) {
-    const std::uint64_t m0 = m % kBase2, m1 = m / kBase2 % kBase2, m2 = m / kBase4;
+// x = x * m + v in place on base-10^9 words (least significant first), for
+// m, v < 2^62. m is split into pieces below 10^9, so every column is the
+// carry and three products, within 64 bits.
+void MulAddWord(std::vector<std::uint32_t>& x, std::uint64_t m, std::uint64_t v) {
+    const std::uint64_t m0 = m % kWord, m1 = m / kWord % kWord, m2 = m / kWord2;
     const std::size_t n = x.size();
-    std::vector<std::uint32_t> out(n + 5);
-    std::uint64_t carry = v;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        std::uint64_t col = carry;
-        if (i < n)
-            col += x[i] * m0;
-        if (i >= 2 && i - 2 < n)
-            col += x[i - 2] * m1;
-        if (i >= 4 && i - 4 < n)
-            col += x[i - 4] * m2;
-        out[i] = static_cast<std::uint32_t>(col % kBase);
-        carry = col / kBase;
+    x.resize(n + 3, 0);
+    std::uint64_t carry = v, before1 = 0, before2 = 0; // x[i - 1] and x[i - 2] as they were
+    for (std::size_t i = 0; i < n + 3; ++i) {
+        const std::uint64_t xi = x[i];
+        const std::uint64_t col = carry + xi * m0 + before1 * m1 + before2 * m2;
+        carry = col / kWord;
+        x[i] = static_cast<std::uint32_t>(col - carry * kWord);
+        before2 = before1;
+        before1 = xi;
     }
-    while (out.size() > 1 && out.back() == 0)
-        out.pop_back();
-    return out;
+    while (x.size() > 1 && x.back() == 0)
+        x.pop_back();
 }
 
 } // namespace
@@ -65,19 +58,13 @@ double Log2Norm(const std::vector<double>& logs) {
 
 namespace {
 
-// x mod p, with shift = 10^8 mod p in Shoup's form: two limbs per step, a
-// chunk below every word prime.
+// x mod p, with shift = 10^9 mod p in Shoup's form: one word per step, a
+// word being below every word prime.
 std::uint64_t ResidueWith(const BigInt& x, std::uint64_t p, ShoupFactor shift) {
-    const int c = x.Count();
-    if (c == 1)
-        return x.Sign() < 0 && x.Limb(0) != 0 ? p - x.Limb(0) : x.Limb(0);
-    const int head = c % 2 == 0 ? 2 : 1;
+    const auto w = x.Words();
     std::uint64_t r = 0;
-    for (int i = 0; i < head; ++i)
-        r = r * kBase + x.Limb(i);
-    for (int t = head; t < c; t += 2) {
-        const std::uint64_t chunk = std::uint64_t(x.Limb(t)) * kBase + x.Limb(t + 1);
-        r = MulShoup(r, shift, p) + chunk;
+    for (std::size_t i = w.size(); i-- > 0;) {
+        r = MulShoup(r, shift, p) + w[i];
         if (r >= p)
             r -= p;
     }
@@ -87,11 +74,11 @@ std::uint64_t ResidueWith(const BigInt& x, std::uint64_t p, ShoupFactor shift) {
 } // namespace
 
 std::uint64_t Residue(const BigInt& x, std::uint64_t p) {
-    return ResidueWith(x, p, MakeShoup(kBase2, p));
+    return ResidueWith(x, p, MakeShoup(kWord, p));
 }
 
 void Residues(const std::vector<BigInt>& a, std::uint64_t p, std::vector<std::uint64_t>& out) {
-    const ShoupFactor shift = MakeShoup(kBase2, p);
+    const ShoupFactor shift = MakeShoup(kWord, p);
     out.resize(a.size());
     for (std::size_t i = 0; i < a.size(); ++i)
         out[i] = ResidueWith(a[i], p, shift);
@@ -129,7 +116,6 @@ Crt::Crt(std::size_t k) : m_radix(k), m_inverse(k) {
     for (std::size_t i = 0; i < k; ++i)
         m_primes.push_back(WordPrime(i));
     for (std::size_t i = 1; i < k; ++i) {
-        CheckCancelled();
         const std::uint64_t p = m_primes[i];
         std::uint64_t prefix = 1;
         for (std::size_t j = 0; j < i; ++j) {
@@ -141,8 +127,8 @@ Crt::Crt(std::size_t k) : m_radix(k), m_inverse(k) {
     }
     std::vector<std::uint32_t> product{1};
     for (std::size_t j = 0; j < k; ++j)
-        product = MulAddWord(product, m_primes[j], 0);
-    m_product = BigInt::FromLimbsLowFirst(1, std::move(product));
+        MulAddWord(product, m_primes[j], 0);
+    m_product = BigInt::FromWordsLowFirst(1, product);
     m_half = DivideMagnitudes(m_product, BigInt(2));
 }
 
@@ -161,8 +147,8 @@ BigInt Crt::Reconstruct(const std::uint64_t* residues) const {
     }
     std::vector<std::uint32_t> x{0};
     for (std::size_t j = k; j-- > 0;)
-        x = MulAddWord(x, j + 1 < k ? m_primes[j] : 0, digit[j]);
-    BigInt value = BigInt::FromLimbsLowFirst(1, std::move(x));
+        MulAddWord(x, j + 1 < k ? m_primes[j] : 0, digit[j]);
+    BigInt value = BigInt::FromWordsLowFirst(1, x);
     if (CompareMagnitudes(value, m_half) > 0) {
         value = SubtractMagnitudes(m_product, value);
         value.Negate();

@@ -25,9 +25,8 @@ using test_support::Multiplier;
 
 // The limbs of |x|, least significant first, as the kernels take them.
 inline bigint_kernels::Limbs KernelLimbs(const BigInt& x) {
-    bigint_kernels::Limbs limbs = x.Limbs();
-    std::reverse(limbs.begin(), limbs.end());
-    return limbs;
+    const auto words = x.Words();
+    return bigint_kernels::Limbs(words.begin(), words.end());
 }
 
 // "n" or "n/d" built through the BigInt text reader and the reducing
@@ -71,14 +70,14 @@ inline ::testing::AssertionResult InLowestTerms(const Fraction& f) {
     return ::testing::AssertionSuccess();
 }
 
-// Random limbs, with 0 and 9999 much more frequent than their fair share so
-// that carries, borrows and estimate corrections come up often.
+// Random limbs, with 0 and the largest limb much more frequent than their
+// fair share so that carries, borrows and estimate corrections come up often.
 inline bigint_kernels::Limb RandomLimb(std::mt19937_64& rng) {
     switch (rng() % 8) {
     case 0:
         return 0;
     case 1:
-        return 9999;
+        return bigint_kernels::kBase - 1;
     case 2:
         return static_cast<bigint_kernels::Limb>(rng() % 3); // 0, 1, 2
     default:
@@ -92,7 +91,7 @@ inline bigint_kernels::Limbs RandomLimbs(std::mt19937_64& rng, int n) {
     for (auto& limb : a)
         limb = RandomLimb(rng);
     if (n > 1 && a.back() == 0)
-        a.back() = 1 + static_cast<bigint_kernels::Limb>(rng() % 9999);
+        a.back() = 1 + static_cast<bigint_kernels::Limb>(rng() % (bigint_kernels::kBase - 1));
     return a;
 }
 

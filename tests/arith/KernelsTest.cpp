@@ -17,6 +17,9 @@ namespace k = bigint_kernels;
 using arith_test::RandomLimbs;
 using k::Limbs;
 
+// The largest limb.
+constexpr k::Limb kMax = k::kBase - 1;
+
 // Limbs from decimal text, least significant first, through BigInt's reader.
 Limbs L(const std::string& text) {
     return arith_test::KernelLimbs(BigInt(text));
@@ -26,7 +29,7 @@ std::string Text(Limbs a) {
     std::string s;
     for (auto it = a.rbegin(); it != a.rend(); ++it) {
         std::string group = std::to_string(*it);
-        s += (s.empty() ? group : std::string(4 - group.size(), '0') + group);
+        s += (s.empty() ? group : std::string(k::kDigitsPerLimb - group.size(), '0') + group);
     }
     return s;
 }
@@ -60,11 +63,11 @@ TEST(KernelBasics, TrimIsZeroCompare) {
 }
 
 TEST(KernelBasics, AddAndSubtract) {
-    EXPECT_EQ(k::AddAbs(Limbs{9999, 9999}, Limbs{1}), (Limbs{0, 0, 1}));
+    EXPECT_EQ(k::AddAbs(Limbs{kMax, kMax}, Limbs{1}), (Limbs{0, 0, 1}));
     EXPECT_EQ(k::AddAbs(Limbs{0}, Limbs{0}), Limbs{0});
-    EXPECT_EQ(k::SubAbs(Limbs{0, 0, 1}, Limbs{1}), (Limbs{9999, 9999}));
+    EXPECT_EQ(k::SubAbs(Limbs{0, 0, 1}, Limbs{1}), (Limbs{kMax, kMax}));
     EXPECT_EQ(k::SubAbs(Limbs{7, 3}, Limbs{7, 3}), Limbs{0});
-    EXPECT_EQ(k::SubAbs(Limbs{0, 5}, Limbs{1, 4}), Limbs{9999});
+    EXPECT_EQ(k::SubAbs(Limbs{0, 5}, Limbs{1, 4}), Limbs{kMax});
 }
 
 // --- Division corner cases with known answers -------------------------------
@@ -129,7 +132,7 @@ std::pair<int, int> RandomSizes(std::mt19937_64& rng, int round) {
     }
 }
 
-// a * 10000^k: low zero limbs leave Karatsuba's low halves (or all of a
+// a * base^k: low zero limbs leave Karatsuba's low halves (or all of a
 // middle product) zero.
 Limbs Shifted(Limbs a, int k) {
     if (!k::IsZero(a))
@@ -180,6 +183,33 @@ TEST(KernelProperty, MultiplicationMatchesSchoolbook) {
     }
 }
 
+// Operands at the limb counts where the product changes method, and their
+// neighbours, with the methods forced to change early too so that every
+// level of the recursion meets odd splits, carries and zero halves.
+TEST(KernelProperty, MultiplicationAtItsThresholds) {
+    std::mt19937_64 rng(arith_test::kSeed + 17);
+    const int kara = static_cast<int>(k::kKaratsubaThreshold);
+    for (const int n : {kara - 1, kara, kara + 1, 2 * kara - 1, 2 * kara, 2 * kara + 1}) {
+        SCOPED_TRACE(std::to_string(n) + " limbs");
+        for (const int other : {n, n - 1, n / 2 + 1}) {
+            ASSERT_NO_FATAL_FAILURE(CheckProduct(RandomLimbs(rng, n), RandomLimbs(rng, other)));
+        }
+        ASSERT_NO_FATAL_FAILURE(CheckProduct(Limbs(static_cast<std::size_t>(n), kMax),
+                                             Limbs(static_cast<std::size_t>(n), kMax)));
+    }
+    for (const std::size_t from : {4u, 5u, 7u, 12u}) {
+        for (int round = 0; round < 60; ++round) {
+            const int na = 1 + static_cast<int>(rng() % 90), nb = 1 + static_cast<int>(rng() % 90);
+            SCOPED_TRACE("Karatsuba from " + std::to_string(from) + ": " + std::to_string(na) +
+                         " x " + std::to_string(nb) + " limbs");
+            const Limbs a =
+                round % 5 == 0 ? Limbs(static_cast<std::size_t>(na), kMax) : RandomLimbs(rng, na);
+            const Limbs b = RandomLimbs(rng, nb);
+            ASSERT_EQ(k::MulWithThreshold(a, b, from), k::MulSchoolbook(a, b));
+        }
+    }
+}
+
 TEST(KernelProperty, MultiplicationOfLongOperands) {
     std::mt19937_64 rng(arith_test::kSeed + 11);
     const std::vector<std::pair<int, int>> sizes = {{2000, 2000}, {2001, 2000}, {1999, 2000},
@@ -189,8 +219,8 @@ TEST(KernelProperty, MultiplicationOfLongOperands) {
             SCOPED_TRACE(std::to_string(na) + " x " + std::to_string(nb) + " limbs");
             ASSERT_NO_FATAL_FAILURE(CheckProduct(RandomLimbs(rng, na), RandomLimbs(rng, nb)));
         }
-        // All limbs 9999: every column carries as far as it can.
-        ASSERT_NO_FATAL_FAILURE(CheckProduct(Limbs(2000, 9999), Limbs(1999, 9999)));
+        // All limbs the largest: every column carries as far as it can.
+        ASSERT_NO_FATAL_FAILURE(CheckProduct(Limbs(2000, kMax), Limbs(1999, kMax)));
     }
 }
 
@@ -274,6 +304,49 @@ TEST(KernelProperty, GcdMatchesEuclid) {
     ASSERT_NO_FATAL_FAILURE(CheckGcd(RandomLimbs(rng, 50), Limbs{1}));
 }
 
+// Operands that steer the binary gcd into its corners: lengths at the
+// limb count where it takes over, quotients far beyond one Lehmer window
+// (which it takes off from the leading bits), runs of quotient 1, powers of
+// two and numbers next to powers of 2^64, whose binary words are 0 or all
+// ones.
+TEST(KernelProperty, GcdInItsCorners) {
+    std::mt19937_64 rng(arith_test::kSeed + 18);
+    auto power = [](const Limbs& base, int e) {
+        Limbs r{1};
+        for (int i = 0; i < e; ++i)
+            r = k::MulSchoolbook(r, base);
+        return r;
+    };
+    const Limbs two{2}, two64 = power(two, 64);
+    std::vector<std::pair<Limbs, Limbs>> pairs;
+    for (int n = 2; n <= 7; ++n) {
+        pairs.emplace_back(RandomLimbs(rng, n), RandomLimbs(rng, n));
+        pairs.emplace_back(RandomLimbs(rng, n + 1), RandomLimbs(rng, n));
+    }
+    for (const int shift : {1, 3, 10, 40}) {
+        const Limbs b = RandomLimbs(rng, 12);
+        // a = b * (a long quotient) + r, so one step removes many words.
+        const Limbs q = RandomLimbs(rng, shift);
+        Limbs r;
+        k::DivRemSimple(RandomLimbs(rng, 12), b, nullptr, &r);
+        pairs.emplace_back(k::AddAbs(k::MulSchoolbook(b, q), r), b);
+        pairs.emplace_back(k::MulSchoolbook(b, q), b);
+    }
+    Limbs f0{1}, f1{1};
+    for (int i = 0; i < 600; ++i)
+        f0 = std::exchange(f1, k::AddAbs(f0, f1));
+    pairs.emplace_back(f1, f0);
+    pairs.emplace_back(power(two, 700), k::MulSchoolbook(power(two, 300), Limbs{3}));
+    pairs.emplace_back(k::SubAbs(power(two64, 9), Limbs{1}), k::SubAbs(power(two64, 6), Limbs{1}));
+    pairs.emplace_back(k::AddAbs(power(two64, 9), Limbs{1}), k::AddAbs(power(two64, 3), Limbs{1}));
+    pairs.emplace_back(power(two64, 5), k::SubAbs(power(two64, 5), Limbs{1}));
+    for (const auto& [a, b] : pairs) {
+        SCOPED_TRACE(Text(a).substr(0, 40) + " (" + std::to_string(a.size()) + " limbs), " +
+                     Text(b).substr(0, 40) + " (" + std::to_string(b.size()) + " limbs)");
+        ASSERT_NO_FATAL_FAILURE(CheckGcd(a, b));
+    }
+}
+
 TEST(KernelProperty, GcdOfLongOperands) {
     std::mt19937_64 rng(arith_test::kSeed + 15);
     for (int m = 0; m < arith_test::Multiplier(); ++m) {
@@ -289,23 +362,25 @@ TEST(KernelProperty, GcdOfLongOperands) {
 // --- Short operands: the one-pass paths and their limits --------------------
 
 // Divisors and factors of one to four limbs cross the limits of the one-pass
-// division (three limbs), the one-pass product (two limbs) and the 32-bit
-// division (one limb); the extremes of each length are included, with the
-// divisor 1 and a dividend shorter than the divisor.
+// division (two limbs, the second through a 128-bit dividend), the one-pass
+// product (one limb) and the short gcd, against dividends on both sides of
+// the length where a one-limb division splits into four chains; the
+// extremes of each length are included, with the divisor 1 and a dividend
+// shorter than the divisor.
 TEST(KernelShortOperands, MatchTheSchoolbookAndEuclid) {
     std::mt19937_64 rng(arith_test::kSeed + 16);
     std::vector<Limbs> shorts = {Limbs{1},          Limbs{2},
-                                 Limbs{9999},       Limbs{0, 1},
-                                 Limbs{9999, 9999}, Limbs{1, 0, 1},
-                                 Limbs{0, 0, 1},    Limbs{9999, 9999, 9999},
-                                 Limbs{0, 0, 0, 1}, Limbs{9999, 9999, 9999, 9999}};
+                                 Limbs{kMax},       Limbs{0, 1},
+                                 Limbs{kMax, kMax}, Limbs{1, 0, 1},
+                                 Limbs{0, 0, 1},    Limbs{kMax, kMax, kMax},
+                                 Limbs{0, 0, 0, 1}, Limbs{kMax, kMax, kMax, kMax}};
     for (int n = 1; n <= 4; ++n)
         for (int i = 0; i < 4; ++i)
             shorts.push_back(RandomLimbs(rng, n));
     for (const Limbs& s : shorts) {
         if (k::IsZero(s))
             continue;
-        for (const int n : {1, 2, 3, 4, 5, 17, 300}) {
+        for (const int n : {1, 2, 3, 4, 5, 17, 63, 64, 65, 67, 300}) {
             SCOPED_TRACE(Text(s) + " with an operand of " + std::to_string(n) + " limbs");
             const Limbs a = RandomLimbs(rng, n);
             ASSERT_NO_FATAL_FAILURE(CheckProduct(a, s));
