@@ -137,7 +137,7 @@ std::optional<std::vector<Fraction>> TryPrime(const std::vector<BigInt>& b, std:
         for (std::size_t a = 0; a < r; ++a) {
             std::fill(n[a].begin(), n[a].end(), 0);
             for (std::size_t c = 0; c < r; ++c)
-                AddMultiple(n[a].data(), &bqFree[c * nf], adj[a * r + c], nf, p);
+                AddMultiple(n[a].data(), bqFree.data() + c * nf, adj[a * r + c], nf, p);
             for (std::size_t f = 0; f < nf; ++f)
                 numResidues[(a * nf + f) * k + t] = n[a][f];
         }
