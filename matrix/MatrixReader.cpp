@@ -136,7 +136,7 @@ bool LooksLikeLatex(std::string_view s) {
 }
 
 // The body of the first environment (after its optional argument and, for
-// array, its column spec), or the whole text when there is none.
+// array, its column letters), or the whole text when there is none.
 std::string_view LatexBody(std::string_view s) {
     const std::size_t begin = s.find("\\begin{");
     if (begin == std::string_view::npos)

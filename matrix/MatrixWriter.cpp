@@ -2,9 +2,9 @@
 
 namespace {
 
-// The column spec of the separators the tape draws for this matrix, or ""
+// The array's column letters with the separators the tape draws for this matrix, or ""
 // when it draws none.
-std::string SeparatedSpec(const ElemMatrix& m) {
+std::string SeparatedColumns(const ElemMatrix& m) {
     const auto cs = [](int n) { return std::string(static_cast<std::size_t>(n), 'c'); };
     switch (m.type) {
     case Augmented:
@@ -44,12 +44,13 @@ std::string LatexNumber(const Elem& e) {
 }
 
 std::string MatrixAsLatex(const ElemMatrix& m, const std::vector<std::string>& rowStruts) {
-    std::string spec = SeparatedSpec(m);
-    const bool bmatrix = spec.empty() && m.cols <= kMaxBmatrixCols;
-    if (spec.empty())
-        spec.assign(static_cast<std::size_t>(m.cols), 'c');
-    std::string text = bmatrix ? "\\begin{bmatrix}\n" : "\\left[\\begin{array}{" + spec + "}\n";
-    const bool ruleAboveLast = m.type == Tableau && !bmatrix && spec.find('|') != std::string::npos;
+    std::string columns = SeparatedColumns(m);
+    const bool bmatrix = columns.empty() && m.cols <= kMaxBmatrixCols;
+    if (columns.empty())
+        columns.assign(static_cast<std::size_t>(m.cols), 'c');
+    std::string text = bmatrix ? "\\begin{bmatrix}\n" : "\\left[\\begin{array}{" + columns + "}\n";
+    const bool ruleAboveLast =
+        m.type == Tableau && !bmatrix && columns.find('|') != std::string::npos;
     for (int r = 0; r < m.rows; ++r) {
         if (ruleAboveLast && r == m.rows - 1)
             text += "\\hline\n";

@@ -17,7 +17,7 @@ std::string LatexNumber(const Elem& e);
 
 // The matrix in LaTeX (amsmath): a bmatrix when its type draws no separator
 // and it has at most 10 columns (bmatrix's limit), otherwise an array in
-// \left[ \right] whose column spec carries the separators the tape draws: a
+// \left[ \right] whose column letters carry the separators the tape draws: a
 // bar before the last column for Augmented, between the halves of an even
 // number of columns for Split, and for Tableau (more than one row and
 // column) that bar and a rule above the last row. `rowStruts`, when given,
