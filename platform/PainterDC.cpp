@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPolygonF>
 #include <algorithm>
 #include <utility>
@@ -86,14 +87,23 @@ void CPainterDC::ApplyTextState() {
 }
 
 bool CPainterDC::MayShow(const QRectF& box) const {
-    const QPaintDevice* device = m_painter.device();
-    if (!device)
+    // Compared in the pixels of the device the painter really draws into:
+    // a widget paints into its window's backing store, or into the image
+    // that renders it, whose pixels may be 1.5 or 2 of the widget's own
+    // (logical) pixels. The device transform takes the painter's
+    // coordinates, scrolled or not, to those pixels, ratio and the widget's
+    // place in its window included; the widget's own size and ratio say
+    // nothing about that target.
+    const QPaintEngine* engine = m_painter.paintEngine();
+    const QPaintDevice* target = engine ? engine->paintDevice() : m_painter.device();
+    if (!target)
         return true;
-    // A widget counts its size in logical pixels, an image in device pixels;
-    // dividing by a ratio below 1 only, the extent is never too small.
-    const double ratio = std::min(1.0, device->devicePixelRatioF());
-    const QRectF extent(0, 0, device->width() / ratio, device->height() / ratio);
-    return m_painter.combinedTransform().mapRect(box).intersects(extent);
+    QRectF extent(0, 0, target->width(), target->height());
+    // The part being repainted, when the system gives one (a widget's
+    // paint event), in the same pixels.
+    if (const QRegion repainted = engine ? engine->systemClip() : QRegion(); !repainted.isEmpty())
+        extent = extent.intersected(QRectF(repainted.boundingRect()));
+    return m_painter.deviceTransform().mapRect(box).intersects(extent);
 }
 
 void CPainterDC::DrawText(const std::string& text, const CRect& rect, unsigned format) {

@@ -48,10 +48,11 @@ public:
 
 private:
     void ApplyTextState();
-    // Whether a device rectangle meets the painter's device at all. Text is
-    // clipped to its rectangle, so text in one that does not shows nothing
-    // and is not laid out: on a large matrix most elements lie outside the
-    // window, and shaping their text would be most of a repaint.
+    // Whether a rectangle in the painter's coordinates meets the pixels the
+    // painter draws into (and, in a paint event, the part repainted). Text
+    // is clipped to its rectangle, so text in one that does not shows
+    // nothing and is not laid out: on a large matrix most elements lie
+    // outside the window, and shaping their text would be most of a repaint.
     bool MayShow(const QRectF& box) const;
 
     QPainter& m_painter;

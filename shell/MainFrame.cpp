@@ -13,6 +13,7 @@
 #include "shell/AboutDlg.h"
 #include "shell/HelpWindow.h"
 #include "shell/OperationsBar.h"
+#include "shell/OpsBarScroll.h"
 #include "shell/SplashWnd.h"
 #include "view/VorlenView.h"
 
@@ -402,7 +403,7 @@ void CMainFrame::CreateOperationsBar() {
         connect(button, &QAbstractButton::clicked, this, [this, id] { OnCommand(id); });
         m_buttons[i] = button;
     }
-    m_opsBar->setWidget(panel);
+    m_opsBar->setWidget(new COpsBarScroll(panel, m_opsBar));
     addDockWidget(Qt::RightDockWidgetArea, m_opsBar);
 
     QAction* toggle = m_opsBar->toggleViewAction();

@@ -107,21 +107,36 @@ TEST(PainterMapping, TextIsClippedToItsRectangle) {
 
 // Text whose rectangle lies off the image is skipped; the tests here make
 // sure that what does show is still drawn: a rectangle reaching in from
-// outside, and one placed through a scrolled painter, as the view scrolls.
+// outside, and one placed through a scrolled painter, as the view scrolls,
+// on images whose pixels are one, 1.5 or 2 to a unit.
 TEST(PainterMapping, TextPartlyInsideOrScrolledIntoViewIsDrawn) {
     const struct {
         const char* name;
+        double ratio;
         QPoint scroll;
         CRect rect;
-        QRect visible; // where its ink must fall, in image pixels
+        QRect visible; // where its ink must fall, in units
     } cases[] = {
-        {"reaching in from the left", {0, 0}, {-40, 10, 20, 40}, QRect(0, 10, 20, 30)},
-        {"reaching in from below", {0, 0}, {10, 40, 90, 90}, QRect(10, 40, 80, 30)},
-        {"scrolled into view", {100, 200}, {120, 220, 160, 250}, QRect(20, 20, 40, 30)},
+        {"reaching in from the left", 1, {0, 0}, {-40, 10, 20, 40}, QRect(0, 10, 20, 30)},
+        {"reaching in from below", 1, {0, 0}, {10, 40, 90, 90}, QRect(10, 40, 80, 30)},
+        {"scrolled into view", 1, {100, 200}, {120, 220, 160, 250}, QRect(20, 20, 40, 30)},
+        {"reaching in from below at ratio 2", 2, {0, 0}, {10, 40, 90, 90}, QRect(10, 40, 80, 30)},
+        {"scrolled into view at ratio 2",
+         2,
+         {100, 200},
+         {140, 230, 180, 260},
+         QRect(40, 30, 40, 30)},
+        {"scrolled into view at ratio 1.5",
+         1.5,
+         {100, 200},
+         {140, 230, 180, 260},
+         QRect(40, 30, 40, 30)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QImage image = WhiteImage(100, 70);
+        auto pixels = [&](int units) { return static_cast<int>(units * c.ratio); };
+        QImage image = WhiteImage(pixels(100), pixels(70));
+        image.setDevicePixelRatio(c.ratio);
         {
             QPainter painter(&image);
             painter.translate(-c.scroll.x(), -c.scroll.y());
@@ -129,11 +144,13 @@ TEST(PainterMapping, TextPartlyInsideOrScrolledIntoViewIsDrawn) {
             dc.SelectFont(CFontSpec{"Times New Roman", 30, 600});
             dc.DrawText("WWWWWWWWWWWWWWWWWWWW", c.rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         }
+        const QRect visible(pixels(c.visible.x()), pixels(c.visible.y()), pixels(c.visible.width()),
+                            pixels(c.visible.height()));
         int ink = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 if (IsDark(image, x, y)) {
-                    ASSERT_TRUE(c.visible.contains(x, y)) << "ink at (" << x << ", " << y << ")";
+                    ASSERT_TRUE(visible.contains(x, y)) << "ink at (" << x << ", " << y << ")";
                     ++ink;
                 }
         EXPECT_GT(ink, 20);
