@@ -1,18 +1,28 @@
 #include "dialogs/AddMultRowDlg.h"
 
+#include "dialogs/DialogFit.h"
+#include "dialogs/NumEdit.h"
 #include "platform/DataExchange.h"
 
+#include <QLineEdit>
+
+// The line reads: target row + scalar x row, each field named by a label
+// above it, so that it is plain which row changes.
 CAddMultRowDlg::CAddMultRowDlg(QWidget* parent)
     : CKeypadDialog(" Row:     Scalar:         Row:", "0", parent) {
-    SetTemplateSize(110, 98);
-    AddEdit(1003, 0, 0, 22, 14);
-    AddSign("sign_plus.png", 24, 5);
-    AddScalarField(1016, 31, 0, 50, 14);
-    AddSign("sign_times.png", 82, 4);
-    AddEdit(1004, 88, 0, 22, 14);
-    AddKeypad({{22, 37, 52, 67}, {17, 33, 47, 63}});
-    AddButton(IDC_CANCEL, "Cancel", 9, 82, 43, 14);
-    AddButton(IDC_OK, "OK", 53, 82, 43, 14, true);
+    SetTemplateSize(140, 112);
+    QLineEdit* target = AddEdit(1003, 2, 10, 26, 14);
+    CNumEdit* scalar = AddScalarField(1016, 42, 10, 56, 14);
+    QLineEdit* source = AddEdit(1004, 112, 10, 26, 14);
+    AddSignBetween(*this, "sign_plus.png", target, scalar);
+    AddSignBetween(*this, "sign_times.png", scalar, source);
+    AddLabelAbove(*this, "Target row:", target);
+    AddLabelAbove(*this, "Scalar:", scalar);
+    AddLabelAbove(*this, "Row:", source);
+    AddKeypad({39, 28});
+    AddButton(IDC_CANCEL, "Cancel", 25, 96, 43, 14);
+    AddButton(IDC_OK, "OK", 72, 96, 43, 14, true);
+    FitToTitle(*this);
 }
 
 void CAddMultRowDlg::OnInitDialog() {

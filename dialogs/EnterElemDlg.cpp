@@ -1,5 +1,6 @@
 #include "dialogs/EnterElemDlg.h"
 
+#include "dialogs/DialogFit.h"
 #include "dialogs/Keypad.h"
 
 #include <QMouseEvent>
@@ -10,10 +11,11 @@ CEnterElemDlg::CEnterElemDlg(CKeypadTarget& target, QWidget* parent)
     setModal(false);
     setWindowFlag(Qt::Tool);
     setMouseTracking(true);
-    SetTemplateSize(92, 90);
-    CreateKeypad(*this, {{14, 29, 44, 59}, {9, 25, 39, 55}}, [this](int id) { OnKey(id); });
-    AddButton(IDC_CANCEL, "Done", 3, 76, 43, 14);
-    AddButton(IDC_OK, "Next", 47, 76, 43, 14, true);
+    SetTemplateSize(92, 94);
+    CreateKeypad(*this, {14, 9}, [this](int id) { OnKey(id); });
+    AddButton(IDC_CANCEL, "Done", 3, 78, 43, 14);
+    AddButton(IDC_OK, "Next", 47, 78, 43, 14, true);
+    FitToTitle(*this);
 }
 
 void CEnterElemDlg::OnKey(int id) {

@@ -1,16 +1,18 @@
 #include "dialogs/InterchangeDlg.h"
 
+#include "dialogs/DialogFit.h"
 #include "platform/DataExchange.h"
+
+#include <QLineEdit>
 
 CInterchangeDlg::CInterchangeDlg(QWidget* parent) : CDialog(parent) {
     setWindowTitle("Interchange Rows");
     SetTemplateSize(106, 42);
-    AddLabel("Row", 5, 10);
-    AddEdit(1003, 25, 5, 20, 15);
-    AddLabel("Row", 5, 30);
-    AddEdit(1004, 25, 25, 20, 15);
+    AddLabelLeft(*this, "Row", AddEdit(1003, 25, 5, 20, 15));
+    AddLabelLeft(*this, "Row", AddEdit(1004, 25, 25, 20, 15));
     AddButton(IDC_CANCEL, "Cancel", 60, 5, 43, 14);
     AddButton(IDC_OK, "OK", 60, 25, 43, 14, true);
+    FitToTitle(*this);
 }
 
 void CInterchangeDlg::OnInitDialog() {

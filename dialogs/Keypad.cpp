@@ -83,6 +83,8 @@ char KeypadChar(int id) {
 std::array<CVorlenButton*, 16> CreateKeypad(CDialog& dialog, const KeypadGrid& grid,
                                             std::function<void(int id)> onKey) {
     std::array<CVorlenButton*, 16> buttons{};
+    // 15 x 15 units in the template; the picture's own size counts.
+    const QRect first = dialog.DialogRect(grid.x, grid.y, 15, 15);
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c) {
             const int id = KeypadKeyAt(c, r);
@@ -92,11 +94,10 @@ std::array<CVorlenButton*, 16> CreateKeypad(CDialog& dialog, const KeypadGrid& g
             button->setToolTip(TextOf(id));
             button->setFocusPolicy(Qt::NoFocus);
             button->Attach(":/images/" + SheetOf(id));
-            // 15 x 15 units in the template; the picture's own size counts.
-            const QRect cell = dialog.DialogRect(grid.columns[static_cast<std::size_t>(c)],
-                                                 grid.rows[static_cast<std::size_t>(r)], 15, 15);
-            button->setGeometry(QRect(
-                cell.topLeft(), button->sizeHint().isEmpty() ? cell.size() : button->sizeHint()));
+            const QSize size = button->sizeHint().isEmpty() ? first.size() : button->sizeHint();
+            const QPoint at = first.topLeft() + QPoint(c * (size.width() + kKeypadGap),
+                                                       r * (size.height() + kKeypadGap));
+            button->setGeometry(QRect(at, size));
             QObject::connect(button, &CVorlenButton::clicked, &dialog, [onKey, id] { onKey(id); });
             buttons[static_cast<std::size_t>(r * 4 + c)] = button;
         }

@@ -22,11 +22,14 @@ enum KeypadId : int {
     IDC_KEY_RECIP = 1071,
 };
 
-// The grid's four column and four row positions, in dialog units.
+// Where the grid's top left key sits, in dialog units. The keys follow
+// one another a picture's size plus kKeypadGap pixels apart, across and
+// down, so that neighbouring keys never touch.
 struct KeypadGrid {
-    std::array<int, 4> columns;
-    std::array<int, 4> rows;
+    int x;
+    int y;
 };
+inline constexpr int kKeypadGap = 6;
 
 // The key's control number at column `c`, row `r` of the grid.
 int KeypadKeyAt(int c, int r);
@@ -35,8 +38,8 @@ int KeypadKeyAt(int c, int r);
 // "CE", "+/-" and "1/x", which are operations rather than characters.
 char KeypadChar(int id);
 
-// Places the sixteen buttons on `dialog`, each at its grid position with
-// the size of its picture; a press calls onKey with the key's number. The
+// Places the sixteen buttons on `dialog` in a regular grid, each with the
+// size of its picture; a press calls onKey with the key's number. The
 // buttons take no focus, so the field being typed into keeps it.
 std::array<CVorlenButton*, 16> CreateKeypad(CDialog& dialog, const KeypadGrid& grid,
                                             std::function<void(int id)> onKey);

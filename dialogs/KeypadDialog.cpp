@@ -2,9 +2,6 @@
 
 #include "dialogs/NumEdit.h"
 
-#include <QLabel>
-#include <QPixmap>
-
 CKeypadDialog::CKeypadDialog(const QString& caption, const QString& emptyText, QWidget* parent)
     : CDialog(parent), m_strEmpty(emptyText) {
     setWindowTitle(caption);
@@ -12,17 +9,11 @@ CKeypadDialog::CKeypadDialog(const QString& caption, const QString& emptyText, Q
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 
-void CKeypadDialog::AddScalarField(int id, int x, int y, int w, int h) {
+CNumEdit* CKeypadDialog::AddScalarField(int id, int x, int y, int w, int h) {
     m_pEdit = new CNumEdit(this);
     m_pEdit->setObjectName(QString::number(id));
     m_pEdit->setGeometry(DialogRect(x, y, w, h));
-}
-
-void CKeypadDialog::AddSign(const QString& sheet, int x, int y) {
-    auto* sign = new QLabel(this);
-    const QPixmap picture(":/images/" + sheet);
-    sign->setPixmap(picture);
-    sign->setGeometry(QRect(DialogRect(x, y, 0, 0).topLeft(), picture.size()));
+    return m_pEdit;
 }
 
 void CKeypadDialog::AddKeypad(const KeypadGrid& grid) {

@@ -21,9 +21,7 @@ protected:
     // `emptyText`: what an empty field reads as, and what Cancel leaves.
     CKeypadDialog(const QString& caption, const QString& emptyText, QWidget* parent);
     // The scalar field with number `id` at (x, y), w x h dialog units.
-    void AddScalarField(int id, int x, int y, int w, int h);
-    // One of the small signs between the fields (":/images/" file name).
-    void AddSign(const QString& sheet, int x, int y);
+    CNumEdit* AddScalarField(int id, int x, int y, int w, int h);
     void AddKeypad(const KeypadGrid& grid);
 
     void OnOK() override;

@@ -1,15 +1,23 @@
 #include "dialogs/MultRowDlg.h"
 
+#include "dialogs/DialogFit.h"
+#include "dialogs/NumEdit.h"
 #include "platform/DataExchange.h"
 
+#include <QLineEdit>
+
+// The line reads: scalar x row, each field named by a label above it.
 CMultRowDlg::CMultRowDlg(QWidget* parent) : CKeypadDialog("Scalar:            Row:", "1", parent) {
-    SetTemplateSize(89, 101);
-    AddScalarField(1010, 0, 0, 58, 14);
-    AddSign("sign_times.png", 59, 5);
-    AddEdit(1009, 65, 0, 20, 14);
-    AddKeypad({{12, 27, 42, 57}, {18, 34, 47, 63}});
-    AddButton(IDC_CANCEL, "Cancel", 0, 84, 43, 14);
-    AddButton(IDC_OK, "OK", 44, 84, 43, 14, true);
+    SetTemplateSize(100, 112);
+    CNumEdit* scalar = AddScalarField(1010, 2, 10, 58, 14);
+    QLineEdit* row = AddEdit(1009, 74, 10, 24, 14);
+    AddSignBetween(*this, "sign_times.png", scalar, row);
+    AddLabelAbove(*this, "Scalar:", scalar);
+    AddLabelAbove(*this, "Row:", row);
+    AddKeypad({20, 28});
+    AddButton(IDC_CANCEL, "Cancel", 5, 96, 43, 14);
+    AddButton(IDC_OK, "OK", 52, 96, 43, 14, true);
+    FitToTitle(*this);
 }
 
 void CMultRowDlg::OnInitDialog() {

@@ -1,5 +1,6 @@
 #include "dialogs/NewMatrixDlg.h"
 
+#include "dialogs/DialogFit.h"
 #include "dialogs/ShapeTarget.h"
 #include "platform/DataExchange.h"
 #include "platform/UpDown.h"
@@ -16,16 +17,16 @@ constexpr int kUseNumpad = 1079, kByColumns = 1080;
 CNewMatrixDlg::CNewMatrixDlg(CShapeTarget& view, QWidget* parent) : CDialog(parent), m_view(view) {
     setWindowTitle("Enter a New Matrix");
     setModal(false);
-    SetTemplateSize(127, 77);
-    AddButton(IDC_OK, "OK", 58, 62, 43, 14, true);
-    AddButton(IDC_CANCEL, "Cancel", 14, 62, 43, 14);
-    AddEdit(kRowsEdit, 35, 5, 23, 15);
-    AddEdit(kColsEdit, 35, 26, 23, 15);
-    AddLabel("Rows", 5, 10);
-    AddLabel("Columns", 5, 29);
-    AddMatrixTypeGroup(*this, 68, [this] { OnChange(); });
-    AddCheck(kUseNumpad, "Use Numpad", 6, 40);
-    AddCheck(kByColumns, "Enter By Columns", 6, 50);
+    // The type group stands clear of the check boxes' texts.
+    SetTemplateSize(155, 86);
+    AddButton(IDC_OK, "OK", 79, 70, 43, 14, true);
+    AddButton(IDC_CANCEL, "Cancel", 33, 70, 43, 14);
+    AddLabelLeft(*this, "Rows", AddEdit(kRowsEdit, 35, 5, 23, 15));
+    AddLabelLeft(*this, "Columns", AddEdit(kColsEdit, 35, 26, 23, 15));
+    AddMatrixTypeGroup(*this, 96, [this] { OnChange(); });
+    AddCheck(kUseNumpad, "Use Numpad", 6, 44);
+    AddCheck(kByColumns, "Enter By Columns", 6, 56);
+    FitToTitle(*this);
 
     for (int id : {kRowsEdit, kColsEdit})
         connect(GetEdit(id), &QLineEdit::textChanged, this, [this] {

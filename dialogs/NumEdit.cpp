@@ -30,7 +30,7 @@ bool IsCtrlKey(const QKeyEvent* event) {
     if (!event->modifiers().testFlag(Qt::ControlModifier))
         return false;
     const int key = event->key();
-    return key == Qt::Key_C || key == Qt::Key_V || key == Qt::Key_X;
+    return key == Qt::Key_A || key == Qt::Key_C || key == Qt::Key_V || key == Qt::Key_X;
 }
 
 } // namespace
@@ -46,22 +46,24 @@ CNumEdit::CNumEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 void CNumEdit::OnChar(char ch) {
-    const QString t = text();
-    if (IsDigit(ch) || ch == kBackspace)
+    if (IsDigit(ch) || ch == kBackspace || (IsSeparator(ch) && SeparatorFits(ch)))
         DefaultChar(ch);
-    else if (IsSeparator(ch) && SeparatorAllowed(t))
-        DefaultChar(ch);
-    else if (ch == '-' && t.isEmpty())
+    else if (ch == '-' && text().isEmpty())
         DefaultChar(ch);
 }
 
 void CNumEdit::InsertKey(char ch) {
-    const QString t = text();
-    if (IsDigit(ch) || ch == kBackspace)
-        DefaultChar(ch);
-    else if (IsSeparator(ch) && SeparatorAllowed(t))
+    if (IsDigit(ch) || ch == kBackspace || (IsSeparator(ch) && SeparatorFits(ch)))
         DefaultChar(ch);
     setFocus();
+}
+
+bool CNumEdit::SeparatorFits(char ch) const {
+    if (SeparatorAllowed(text()))
+        return true;
+    // A point typed over the whole text starts a new number, as it does in
+    // an empty field (where it comes in as "0.").
+    return ch == '.' && (text().isEmpty() || selectedText() == text());
 }
 
 void CNumEdit::ClearEntry() {
@@ -101,7 +103,7 @@ void CNumEdit::CopyToClip() {
 }
 
 bool CNumEdit::event(QEvent* event) {
-    // Ctrl+C, V and X belong to the field, not to the main window's Copy,
+    // Ctrl+A, C, V and X belong to the field, not to the main window's Copy,
     // Cut and Paste.
     if (event->type() == QEvent::ShortcutOverride && IsCtrlKey(static_cast<QKeyEvent*>(event))) {
         event->accept();
@@ -134,6 +136,9 @@ void CNumEdit::keyPressEvent(QKeyEvent* event) {
     event->accept();
     if (mods.testFlag(Qt::ControlModifier)) {
         switch (event->key()) {
+        case Qt::Key_A:
+            selectAll();
+            break;
         case Qt::Key_V:
             PasteClip();
             break;
@@ -178,7 +183,15 @@ void CNumEdit::DefaultChar(char ch) {
         backspace();
         return;
     }
-    const QString s(QChar::fromLatin1(ch));
+    QString s(QChar::fromLatin1(ch));
+    // A point with no digit before it is written "0.", so ".5" is read as
+    // the half the user meant and shows as 0.5.
+    if (ch == '.') {
+        const int at = hasSelectedText() ? selectionStart() : cursorPosition();
+        const QString before = text().left(at);
+        if (before.isEmpty() || before == "-")
+            s = "0.";
+    }
     if (IsNumberText(TextWithInserted(s).toStdString()))
         insert(s);
 }

@@ -4,10 +4,14 @@
 // the keypad's operations: clear, change of sign and reciprocal.
 //
 // Typing: digits and Backspace always go in; '.' or '/' only when the text
-// is not empty and holds neither (so at most one of the two, never first);
-// '-' only into an empty field. Everything else is dropped without a sound.
-// With Ctrl down, C copies the whole text, V pastes and X copies the whole
-// text and then deletes the selected characters only; every other key is
+// is not empty and holds neither (so at most one of the two); '-' only into
+// an empty field. A '.' may also be typed into an empty field or over the
+// whole text, and a '.' with no digit before it (first, or right after the
+// leading minus) comes in as "0.": ".5" reads 0.5, "-.5" reads -0.5.
+// Everything else is dropped without a sound.
+// With Ctrl down, A selects the whole text, C copies the whole text, V
+// pastes and X copies the whole text and then deletes the selected
+// characters only; every other key is
 // swallowed, so the arrows, Home, End and Delete do nothing (the caret is
 // placed with the mouse). Tab, Enter and Escape are left to the dialog, so
 // its focus order, default button and Cancel work from the field, and so
@@ -68,6 +72,9 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
+    // Whether '.' or '/' may be typed: by the separator rule, or a '.'
+    // into an empty field or over its whole text.
+    bool SeparatorFits(char ch) const;
     // The edit control's own handling of a character that passed the
     // filter: inserted at the caret (replacing a selection), or Backspace.
     void DefaultChar(char ch);

@@ -1,16 +1,18 @@
 #include "dialogs/PivotDlg.h"
 
+#include "dialogs/DialogFit.h"
 #include "platform/DataExchange.h"
+
+#include <QLineEdit>
 
 CPivotDlg::CPivotDlg(QWidget* parent) : CDialog(parent) {
     setWindowTitle("Pivot");
     SetTemplateSize(106, 37);
-    AddLabel("Row", 5, 5);
-    AddEdit(1029, 25, 1, 20, 15);
-    AddLabel("Col", 7, 25);
-    AddEdit(1030, 25, 21, 20, 15);
+    AddLabelLeft(*this, "Row", AddEdit(1029, 25, 1, 20, 15));
+    AddLabelLeft(*this, "Col", AddEdit(1030, 25, 21, 20, 15));
     AddButton(IDC_CANCEL, "Cancel", 60, 1, 43, 14);
     AddButton(IDC_OK, "OK", 60, 21, 43, 14, true);
+    FitToTitle(*this);
 }
 
 void CPivotDlg::OnInitDialog() {

@@ -1,5 +1,6 @@
 #include "dialogs/ReviseDlg.h"
 
+#include "dialogs/DialogFit.h"
 #include "dialogs/ShapeTarget.h"
 #include "platform/DataExchange.h"
 #include "platform/UpDown.h"
@@ -17,19 +18,20 @@ constexpr int kInsert = 1031, kDelete = 1032, kRows = 1029, kColumns = 1030;
 CReviseDlg::CReviseDlg(CShapeTarget& view, QWidget* parent) : CDialog(parent), m_view(view) {
     setWindowTitle("REVISE MATRIX");
     setModal(false);
-    SetTemplateSize(182, 82);
-    AddButton(IDC_OK, "OK", 90, 66, 50, 14, true);
-    AddButton(IDC_CANCEL, "Cancel", 30, 66, 50, 14);
+    SetTemplateSize(182, 94);
+    AddButton(IDC_OK, "OK", 90, 76, 50, 14, true);
+    AddButton(IDC_CANCEL, "Cancel", 30, 76, 50, 14);
     AddRadio(kInsert, "Insert", 18, 6, true);
     AddRadio(kDelete, "Delete", 60, 6);
     AddGroupBox(QString(), 12, 0, 100, 18);
     AddRadio(kRows, "Rows", 18, 24, true);
     AddRadio(kColumns, "Columns", 60, 24);
     AddGroupBox(QString(), 12, 18, 100, 18);
-    AddEdit(kCountEdit, 16, 42, 26, 14);
-    AddLabel("Starting At", 45, 45);
-    AddEdit(kStartEdit, 84, 42, 24, 14);
+    // How many, and from where: one field a line, each named beside it.
+    AddLabelLeft(*this, "How many", AddEdit(kCountEdit, 60, 40, 26, 14));
+    AddLabelLeft(*this, "Starting At", AddEdit(kStartEdit, 60, 57, 26, 14));
     AddMatrixTypeGroup(*this, 115, [this] { m_view.RebuildRevisePreview(); });
+    FitToTitle(*this);
 
     const auto onClick = [this](int id, auto handler) {
         connect(qobject_cast<QRadioButton*>(GetDlgItem(id)), &QRadioButton::clicked, this, handler);

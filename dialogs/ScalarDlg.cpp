@@ -1,9 +1,13 @@
 #include "dialogs/ScalarDlg.h"
 
+#include "dialogs/DialogFit.h"
+#include "dialogs/NumEdit.h"
+
 CScalarDlg::CScalarDlg(QWidget* parent) : CKeypadDialog("Scalar:", "1", parent) {
-    SetTemplateSize(95, 101);
-    AddScalarField(1045, 6, 0, 84, 14);
-    AddKeypad({{18, 34, 48, 64}, {18, 34, 48, 64}});
-    AddButton(IDC_CANCEL, "Cancel", 6, 84, 43, 14);
-    AddButton(IDC_OK, "OK", 48, 84, 43, 14, true);
+    SetTemplateSize(96, 112);
+    AddLabelAbove(*this, "Scalar:", AddScalarField(1045, 6, 10, 84, 14));
+    AddKeypad({18, 28});
+    AddButton(IDC_CANCEL, "Cancel", 5, 96, 43, 14);
+    AddButton(IDC_OK, "OK", 48, 96, 43, 14, true);
+    FitToTitle(*this);
 }

@@ -119,15 +119,13 @@ const Case kTyping[] = {
     {"PointAfterDecimalRefused", "", "", {Type("1.5.")}, "1.5"},
     {"PointAfterFractionRefused", "", "", {Type("3/4.")}, "3/4"},
     {"BarAfterFractionRefused", "", "", {Type("3/4/")}, "3/4"},
-    {"PointIntoEmptyRefused", "", "", {Type(".")}, ""},
     {"BarIntoEmptyRefused", "", "", {Type("/")}, ""},
     {"MinusIntoEmptyAccepted", "", "", {Type("-")}, "-"},
     {"MinusIntoNonEmptyRefused", "", "", {Type("5-")}, "5"},
     {"SecondMinusRefused", "", "", {Type("-5-")}, "-5"},
-    {"MinusThenPoint", "", "", {Type("-.")}, "-."},
-    {"MinusThenPointThenDigits", "", "", {Type("-.25")}, "-.25"},
+
     {"LettersAndSpacesNeverEnter", "", "", {Type("1a 2 eE,+x*B3")}, "123"},
-    {"SeparatorRuleReadsTheWholeText", "1.5", "", {Select(0, 3), Type(".")}, "1.5"},
+    {"BarOverTheWholeTextRefused", "1.5", "", {Select(0, 3), Type("/")}, "1.5"},
     {"BarOverTheSelectedPointRefused", "1.5", "", {Select(1, 1), Type("/")}, "1.5"},
     {"MinusAtTheStartOfNonEmptyRefused", "5", "", {Caret(0), Type("-")}, "5"},
     {"MinusOverTheWholeSelectionRefused", "5", "", {Select(0, 1), Type("-")}, "5"},
@@ -161,13 +159,46 @@ const Case kKeys[] = {
     {"OtherCtrlKeysDoNothing",
      "12",
      "7",
-     {Ctrl(Qt::Key_A), Ctrl(Qt::Key_Z), Ctrl(Qt::Key_H), Ctrl(Qt::Key_5), Type("3")},
+     {Ctrl(Qt::Key_Z), Ctrl(Qt::Key_H), Ctrl(Qt::Key_5), Type("3")},
      "123"},
     {"CtrlBackspaceDoesNothing", "12", "", {Ctrl(Qt::Key_Backspace)}, "12"},
     {"AltKeysTypeNothing", "12", "", {Key(Qt::Key_5, Qt::AltModifier)}, "12"},
     {"KeypadDigitsType", "", "", {Key(Qt::Key_7, Qt::KeypadModifier)}, "7"},
 };
 INSTANTIATE_TEST_SUITE_P(Keys, Sequence, ::testing::ValuesIn(kKeys), ByName());
+
+// A point with no digit before it comes in as "0.", so that ".5" is the
+// half the user meant and not 5; Ctrl+A selects the whole field.
+const Case kPoint[] = {
+    {"PointIntoEmpty", "", "", {Type(".")}, "0."},
+    {"PointFive", "", "", {Type(".5")}, "0.5"},
+    {"MinusPointFive", "", "", {Type("-.5")}, "-0.5"},
+    {"MinusThenPoint", "", "", {Type("-.")}, "-0."},
+    {"MinusPointTwentyFive", "", "", {Type("-.25")}, "-0.25"},
+    {"SecondPointRefused", "", "", {Type("..5")}, "0.5"},
+    {"BarAfterTheZeroPointRefused", "", "", {Type("./5")}, "0.5"},
+    {"NumpadPointFive",
+     "",
+     "",
+     {Key(Qt::Key_Period, Qt::KeypadModifier), Key(Qt::Key_5, Qt::KeypadModifier)},
+     "0.5"},
+    {"PointAheadOfTheDigits", "5", "", {Caret(0), Type(".")}, "0.5"},
+    {"PointRightAfterTheMinus", "-5", "", {Caret(1), Type(".")}, "-0.5"},
+    {"PointBehindADigitStaysAPoint", "5", "", {Type(".5")}, "5.5"},
+    {"PointOverTheWholeText", "1.5", "", {Select(0, 3), Type(".")}, "0."},
+    {"PointFiveOverTheWholeFraction", "3/4", "", {Select(0, 3), Type(".5")}, "0.5"},
+    {"PointOverTheWholeMinus", "-", "", {Select(0, 1), Type(".")}, "0."},
+    {"PointOverPartOfTheTextRefused", "1.5", "", {Select(0, 2), Type(".")}, "1.5"},
+    {"KeypadPointFive", "", "", {Pad('.'), Pad('5')}, "0.5"},
+    {"KeypadMinusPointFive", "", "", {kSign, Pad('.'), Pad('5')}, "-0.5"},
+    {"KeypadPointOverTheWholeText", "12", "", {Select(0, 2), Pad('.'), Pad('5')}, "0.5"},
+    {"KeypadBarIntoEmptyRefused", "", "", {Pad('/')}, ""},
+    {"CtrlASelectsAll", "12.5", "", {Caret(1), Ctrl(Qt::Key_A), Type("7")}, "7"},
+    {"CtrlAThenPointFive", "-3/4", "", {Ctrl(Qt::Key_A), Type(".5")}, "0.5"},
+    {"CtrlAThenBackspace", "12.5", "", {Ctrl(Qt::Key_A), Key(Qt::Key_Backspace)}, ""},
+    {"CtrlAThenKeypadDigit", "12.5", "", {Ctrl(Qt::Key_A), Pad('4')}, "4"},
+};
+INSTANTIATE_TEST_SUITE_P(Point, Sequence, ::testing::ValuesIn(kPoint), ByName());
 
 const Case kPaste[] = {
     {"FractionBehindADigit", "1", "3/4", {Ctrl(Qt::Key_V)}, "13/4"},
@@ -200,7 +231,6 @@ const Case kKeypad[] = {
     {"DecimalThenPointRefused", "", "", {Pad('1'), Pad('.'), Pad('5'), Pad('.')}, "1.5"},
     {"FractionThenPointRefused", "", "", {Pad('3'), Pad('/'), Pad('4'), Pad('.')}, "3/4"},
     {"PointOverTheSelectedBarRefused", "3/4", "", {Select(1, 1), Pad('.')}, "3/4"},
-    {"PointIntoEmptyRefused", "", "", {Pad('.')}, ""},
     {"BarIntoEmptyRefused", "", "", {Pad('/')}, ""},
     {"NoMinusKey", "", "", {Pad('-')}, ""},
     {"OtherCharactersDropped", "1", "", {Pad('a'), Pad(' '), Pad('\r'), Pad(0)}, "1"},
@@ -353,6 +383,18 @@ TEST_F(Field, WindowShortcutsDoNotTakeTheClipboardKeys) {
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(triggered.count(), 2) << "Ctrl+Shift+V";
     EXPECT_EQ(Text(), "312.5");
+}
+
+// A window's Select All does not take Ctrl+A from the field.
+TEST_F(Field, WindowSelectAllDoesNotTakeCtrlA) {
+    auto* action = new QAction(window.get());
+    action->setShortcut(QKeySequence("Ctrl+A"));
+    window->addAction(action);
+    QSignalSpy triggered(action, &QAction::triggered);
+    Start("12.5");
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(triggered.count(), 0);
+    EXPECT_EQ(edit->selectedText().toStdString(), "12.5");
 }
 
 // ---------------------------------------------------------------------------

@@ -6,10 +6,14 @@
 #include "dialogs/Keypad.h"
 #include "dialogs/MultRowDlg.h"
 #include "dialogs/NumEdit.h"
+#include "dialogs/OperandCommands.h"
 #include "dialogs/PivotDlg.h"
 #include "dialogs/ScalarDlg.h"
 #include "dialogs/VorlenButton.h"
+#include "doc/VorlenDoc.h"
+#include "matrix/FractionMatrix.h"
 #include "platform/UpDown.h"
+#include "res/CommandIds.h"
 #include "support/MessageRecorder.h"
 #include "support/TestTables.h"
 
@@ -19,6 +23,8 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -284,13 +290,132 @@ TEST(RowDialogs, TheKeypadIsAGridOfSixteenPictures) {
     const QRect seven = dlg.GetDlgItem(IDC_KEY_1 + 6)->geometry();
     const QRect ce = dlg.GetDlgItem(IDC_KEY_CE)->geometry();
     EXPECT_EQ(seven.size(), QSize(22, 22)) << "the size of one picture";
-    EXPECT_EQ(seven.topLeft(), dlg.DialogRect(12, 18, 0, 0).topLeft());
-    EXPECT_EQ(ce.topLeft(), dlg.DialogRect(57, 63, 0, 0).topLeft());
+    EXPECT_GT(seven.top(), dlg.m_pEdit->geometry().bottom()) << "below the fields";
+    EXPECT_LT(ce.bottom(), dlg.GetDlgItem(IDC_OK)->geometry().top()) << "above OK and Cancel";
     int keys = 0;
     for (int c = 0; c < 4; ++c)
         for (int r = 0; r < 4; ++r)
             keys += qobject_cast<CVorlenButton*>(dlg.GetDlgItem(KeypadKeyAt(c, r))) ? 1 : 0;
     EXPECT_EQ(keys, 16);
+}
+
+// ---------------------------------------------------------------------------
+// A scalar typed with a leading point, on the keyboard or the keypad, is
+// the value the user meant: ".5" is a half, not 5.
+
+// One thing typed into a scalar dialog's field: keyboard keys or a keypad
+// button.
+using Entry = std::function<void(CKeypadDialog&)>;
+
+Entry Keys(const char* keys) {
+    return [keys](CKeypadDialog& d) { QTest::keyClicks(d.m_pEdit, keys); };
+}
+Entry NumpadPoint() {
+    return [](CKeypadDialog& d) { QTest::keyClick(d.m_pEdit, Qt::Key_Period, Qt::KeypadModifier); };
+}
+Entry SelectAll() {
+    return [](CKeypadDialog& d) { QTest::keyClick(d.m_pEdit, Qt::Key_A, Qt::ControlModifier); };
+}
+Entry Button(int id) {
+    return [id](CKeypadDialog& d) {
+        auto* key = qobject_cast<CVorlenButton*>(d.GetDlgItem(id));
+        ASSERT_NE(key, nullptr) << id;
+        key->click();
+    };
+}
+
+enum class Which { MultRow, AddMultRow, Scalar };
+
+std::unique_ptr<CKeypadDialog> MakeScalarDialog(Which which) {
+    switch (which) {
+    case Which::MultRow: {
+        auto d = std::make_unique<CMultRowDlg>();
+        d->m_nRows = 2;
+        return d;
+    }
+    case Which::AddMultRow: {
+        auto d = std::make_unique<CAddMultRowDlg>();
+        d->m_nRows = 2;
+        return d;
+    }
+    default:
+        return std::make_unique<CScalarDlg>();
+    }
+}
+
+struct ScalarCase {
+    std::string name;
+    Which which;
+    std::string start; // the field's text before
+    std::vector<Entry> entries;
+    std::string scalar; // what OK returns
+    friend void PrintTo(const ScalarCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ScalarEntry : public ::testing::TestWithParam<ScalarCase> {};
+
+TEST_P(ScalarEntry, OkReturnsTheValueTyped) {
+    const ScalarCase& c = GetParam();
+    ModalAnswer answer([&](CDialog& d) {
+        auto& k = static_cast<CKeypadDialog&>(d);
+        k.m_pEdit->setText(QString::fromStdString(c.start));
+        for (const Entry& e : c.entries)
+            e(k);
+        d.OnOK();
+    });
+    std::unique_ptr<CKeypadDialog> dlg = MakeScalarDialog(c.which);
+    EXPECT_EQ(dlg->DoModal(), IDOK);
+    EXPECT_EQ(dlg->m_strScalar.toStdString(), c.scalar);
+}
+
+constexpr int kKey5 = IDC_KEY_1 + 4;
+
+const ScalarCase kScalarEntries[] = {
+    {"MultRowPointFive", Which::MultRow, "", {Keys(".5")}, "0.5"},
+    {"MultRowMinusPointFive", Which::MultRow, "", {Keys("-.5")}, "-0.5"},
+    {"MultRowNumpadPointFive", Which::MultRow, "", {NumpadPoint(), Keys("5")}, "0.5"},
+    {"MultRowKeypadPointFive", Which::MultRow, "", {Button(IDC_KEY_POINT), Button(kKey5)}, "0.5"},
+    {"AddMultRowPointFive", Which::AddMultRow, "", {Keys(".5")}, "0.5"},
+    {"AddMultRowKeypadMinusPointFive",
+     Which::AddMultRow,
+     "",
+     {Button(IDC_KEY_SIGN), Button(IDC_KEY_POINT), Button(kKey5)},
+     "-0.5"},
+    {"ScalarPointTwentyFive", Which::Scalar, "", {Keys(".25")}, "0.25"},
+    {"ScalarKeypadPointFive", Which::Scalar, "", {Button(IDC_KEY_POINT), Button(kKey5)}, "0.5"},
+    {"ScalarSelectAllThenPointFive", Which::Scalar, "12", {SelectAll(), Keys(".5")}, "0.5"},
+    {"ScalarSelectAllThenKeypadPoint",
+     Which::Scalar,
+     "3/4",
+     {SelectAll(), Button(IDC_KEY_POINT), Button(kKey5)},
+     "0.5"},
+};
+INSTANTIATE_TEST_SUITE_P(RowDialogs, ScalarEntry, ::testing::ValuesIn(kScalarEntries), ByName());
+
+// The whole road: ".5" typed into Multiply Row and Add Mult Row halves the
+// row and labels it 0.5, not 5.
+TEST(RowDialogs, APointFiveScalarHalvesTheRow) {
+    ModalAnswer answer([](CDialog& d) {
+        QTest::keyClicks(static_cast<CKeypadDialog&>(d).m_pEdit, ".5");
+        d.OnOK();
+    });
+    CVorlenDoc doc;
+    FractionMatrix m(2, 2);
+    m.Set(1, 1, Fraction(4));
+    m.Set(2, 2, Fraction(6));
+    doc.AppendMatrix(m, 0, 0);
+
+    ASSERT_TRUE(RunOperandCommand(ID_MULTIPLY_ROW, doc, nullptr));
+    const ElemMatrix* multiplied = doc.CurrentMatrix();
+    ASSERT_EQ(multiplied->labels.size(), 2u);
+    EXPECT_EQ(multiplied->labels[0], "0.5R1") << "the text as typed, with its zero";
+    EXPECT_EQ(multiplied->At(0, 0).numText, "2");
+
+    ASSERT_TRUE(RunOperandCommand(ID_ADD_MULT_ROW, doc, nullptr));
+    const ElemMatrix* added = doc.CurrentMatrix();
+    ASSERT_EQ(added->labels.size(), 2u);
+    EXPECT_EQ(added->labels[1], "R2+0.5R1");
+    EXPECT_EQ(added->At(1, 0).numText, "1");
 }
 
 } // namespace
