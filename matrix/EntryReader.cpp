@@ -2,6 +2,7 @@
 
 #include "arith/NumberText.h"
 #include "matrix/Elem.h"
+#include "matrix/PythonNumber.h"
 #include "matrix/TextScan.h"
 
 #include <array>
@@ -10,11 +11,6 @@
 namespace {
 
 using Status = EntryReading::Status;
-
-// A run of digits longer than this cannot come down to a drawable element
-// except by a freak common factor; it is refused before any arithmetic, so
-// that pasting a million digits costs nothing.
-constexpr std::size_t kMaxRawDigits = 1000;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -100,49 +96,10 @@ Fraction PowerOfTen(std::size_t n) {
     return Fraction(BigInt(digits), BigInt(1));
 }
 
-// A decimal number at the start of `s`, consumed from it: an optional sign
-// (when allowed), digits with an optional point, an optional exponent.
-Status ReadDecimal(std::string_view& s, bool allowSign, Fraction& out) {
-    bool negative = false;
-    if (allowSign && !s.empty() && (s.front() == '+' || s.front() == '-')) {
-        negative = s.front() == '-';
-        s.remove_prefix(1);
-    }
-    const std::string_view whole = TakeDigits(s);
-    std::string_view part;
-    if (!s.empty() && s.front() == '.') {
-        s.remove_prefix(1);
-        part = TakeDigits(s);
-    }
-    if (whole.empty() && part.empty())
-        return Status::NotANumber;
-    if (whole.size() + part.size() > kMaxRawDigits)
-        return Status::TooWide;
-    out = ParseFraction(std::string(whole) + "." + std::string(part));
-
-    if (s.size() >= 2 && (s.front() == 'e' || s.front() == 'E')) {
-        std::string_view rest = s.substr(1);
-        const bool down = rest.front() == '-';
-        if (rest.front() == '+' || rest.front() == '-')
-            rest.remove_prefix(1);
-        const std::string_view digits = TakeDigits(rest);
-        if (digits.empty())
-            return Status::NotANumber;
-        if (digits.size() > 4 || std::stoul(std::string(digits)) > kMaxRawDigits)
-            return Status::TooWide;
-        const Fraction scale = PowerOfTen(std::stoul(std::string(digits)));
-        out = down ? Divide(out, scale) : Multiply(out, scale);
-        s = rest;
-    }
-    if (negative)
-        out = out.Negated();
-    return Status::Read;
-}
-
 // The whole of `s` as one decimal number.
 Status ReadWholeDecimal(std::string_view s, bool allowSign, Fraction& out) {
     s = WithoutBraces(s);
-    const Status status = ReadDecimal(s, allowSign, out);
+    const Status status = ReadDecimalPrefix(s, allowSign, out);
     if (status == Status::Read && !Trim(s).empty())
         return Status::NotANumber;
     return status;
@@ -180,7 +137,7 @@ Status ReadQuotient(std::string_view s, Fraction& num, Fraction& den) {
         const Status status = ReadWholeDecimal(top, true, num);
         return status == Status::Read ? ReadWholeDecimal(bottom, true, den) : status;
     }
-    const Status status = ReadDecimal(s, false, num);
+    const Status status = ReadDecimalPrefix(s, false, num);
     if (status != Status::Read)
         return status;
     s = Trim(s);
@@ -193,6 +150,43 @@ Status ReadQuotient(std::string_view s, Fraction& num, Fraction& den) {
 }
 
 } // namespace
+
+EntryReading::Status ReadDecimalPrefix(std::string_view& s, bool allowSign, Fraction& out) {
+    bool negative = false;
+    if (allowSign && !s.empty() && (s.front() == '+' || s.front() == '-')) {
+        negative = s.front() == '-';
+        s.remove_prefix(1);
+    }
+    const std::string_view whole = TakeDigits(s);
+    std::string_view part;
+    if (!s.empty() && s.front() == '.') {
+        s.remove_prefix(1);
+        part = TakeDigits(s);
+    }
+    if (whole.empty() && part.empty())
+        return Status::NotANumber;
+    if (whole.size() + part.size() > kMaxRawDigits)
+        return Status::TooWide;
+    out = ParseFraction(std::string(whole) + "." + std::string(part));
+
+    if (s.size() >= 2 && (s.front() == 'e' || s.front() == 'E')) {
+        std::string_view rest = s.substr(1);
+        const bool down = rest.front() == '-';
+        if (rest.front() == '+' || rest.front() == '-')
+            rest.remove_prefix(1);
+        const std::string_view digits = TakeDigits(rest);
+        if (digits.empty())
+            return Status::NotANumber;
+        if (digits.size() > 4 || std::stoul(std::string(digits)) > kMaxRawDigits)
+            return Status::TooWide;
+        const Fraction scale = PowerOfTen(std::stoul(std::string(digits)));
+        out = down ? Divide(out, scale) : Multiply(out, scale);
+        s = rest;
+    }
+    if (negative)
+        out = out.Negated();
+    return Status::Read;
+}
 
 int MaxDrawableDigits() {
     // Measured with the element's own width rule.
@@ -213,15 +207,23 @@ EntryReading ReadEntry(std::string_view text) {
     EntryReading reading;
     Fraction num, den;
     reading.status = ReadQuotient(s, num, den);
-    if (reading.status != Status::Read)
-        return reading;
-    if (den.IsZero()) {
-        reading.status = Status::ZeroDivisor;
-        return reading;
+    if (reading.status == Status::NotANumber) {
+        // Not a plain number or a LaTeX fraction: perhaps Python's or
+        // SymPy's way of writing one.
+        reading.status = ReadPythonNumber(Trim(text), reading.value);
+        if (reading.status != Status::Read)
+            return reading;
+    } else {
+        if (reading.status != Status::Read)
+            return reading;
+        if (den.IsZero()) {
+            reading.status = Status::ZeroDivisor;
+            return reading;
+        }
+        reading.value = Divide(num, den);
+        if (negative)
+            reading.value = reading.value.Negated();
     }
-    reading.value = Divide(num, den);
-    if (negative)
-        reading.value = reading.value.Negated();
     const Elem drawn(reading.value);
     if (drawn.width > kMaxElemWidth)
         reading.status = Status::TooWide;

@@ -4,6 +4,7 @@
 
 #include "arith/Fraction.h"
 
+#include <cstddef>
 #include <string_view>
 
 struct EntryReading {
@@ -17,6 +18,17 @@ struct EntryReading {
     Fraction value;
 };
 
+// A run of digits longer than this cannot come down to a drawable element
+// except by a freak common factor; it is refused before any arithmetic, so
+// that pasting a million digits costs nothing.
+inline constexpr std::size_t kMaxRawDigits = 1000;
+
+// A decimal number at the start of `s`, consumed from it: an optional sign
+// (when allowed), digits with an optional point, an optional exponent
+// ("2.5E+04"). TooWide beyond kMaxRawDigits digits or a power of ten beyond
+// that.
+EntryReading::Status ReadDecimalPrefix(std::string_view& s, bool allowSign, Fraction& out);
+
 // The most digits an element's numerator or denominator may have and still
 // be drawn: the widest element box the tape draws holds this many.
 int MaxDrawableDigits();
@@ -26,7 +38,9 @@ int MaxDrawableDigits();
 // decimal with an exponent ("1e-3", "2.5E+04"), a quotient of two of these
 // ("3/4", "1.5/2"), and LaTeX's \frac{a}{b}, \dfrac, \tfrac and \cfrac (also
 // \frac12), whose parts may carry their own sign. Braces around the whole
-// entry, '$', and LaTeX's spacing and phantom commands are ignored. The
-// value is exact and in lowest terms; one whose numerator or denominator
-// has more digits than MaxDrawableDigits is TooWide.
+// entry, '$', and LaTeX's spacing and phantom commands are ignored. Text of
+// none of these forms is read by ReadPythonNumber ("Rational(1, 3)",
+// "S(1)/3", "2**-2"). The value is exact and in lowest terms; one whose
+// numerator or denominator has more digits than MaxDrawableDigits is
+// TooWide.
 EntryReading ReadEntry(std::string_view text);

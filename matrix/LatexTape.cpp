@@ -9,6 +9,11 @@
 
 namespace {
 
+// The rows of a matrix holding fractions are half as high again as a line
+// of text: a textstyle fraction's numerator and denominator then clear those
+// of the rows above and below by about half a line.
+constexpr const char* kFractionRows = "\\def\\arraystretch{1.5}";
+
 bool AllDigits(std::string_view s) {
     return !s.empty() &&
            std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -72,30 +77,50 @@ bool HasLabels(const ElemMatrix& m) {
                                             [](const std::string& l) { return l != kNoLabel; });
 }
 
-std::string Phantom(const std::string& latex) {
-    return latex.find("\\frac") == std::string::npos ? "" : "\\vphantom{" + latex + "}";
+std::string LabelOfRow(const ElemMatrix& m, int r) {
+    const std::string& label = m.labels[static_cast<std::size_t>(r)];
+    return label == kNoLabel ? "" : LatexLabel(label);
 }
 
-// The matrix with its labels in a column beside it; each row of either
-// carries a phantom of the other's row, so that the rows line up.
-std::string LabelledMatrix(const ElemMatrix& m) {
-    std::vector<std::string> struts, cells;
+// A stacked fraction among the entries or in a label: its rows need more
+// height than a line of text.
+bool HoldsFraction(const ElemMatrix& m) {
+    if (std::any_of(m.elems.begin(), m.elems.end(), [](const Elem& e) { return e.denText != "1"; }))
+        return true;
+    if (!HasLabels(m))
+        return false;
+    for (int r = 0; r < m.rows; ++r)
+        if (LabelOfRow(m, r).find("\\frac") != std::string::npos)
+            return true;
+    return false;
+}
+
+// The labels in a column beside the matrix, row r of the one beside row r
+// of the other. Every row of both arrays is as high as the array strut,
+// which is taller than anything either holds, so the two arrays have rows
+// of equal height and each label stands on the baseline of its row.
+std::string LabelColumn(const ElemMatrix& m) {
+    std::string text = "\\quad\\begin{array}{l}\n";
     for (int r = 0; r < m.rows; ++r) {
-        const std::string& label = m.labels[static_cast<std::size_t>(r)];
-        const std::string labelLatex = label == kNoLabel ? "" : LatexLabel(label);
-        std::string entries;
-        for (int c = 0; c < m.cols; ++c)
-            entries += LatexNumber(m.At(r, c));
-        struts.push_back(Phantom(labelLatex));
-        const std::string cell = labelLatex + Phantom(entries);
+        const std::string label = LabelOfRow(m, r);
         // An empty cell is written as {}: a blank line is a paragraph break,
         // which math mode refuses.
-        cells.push_back(cell.empty() ? "{}" : cell);
+        text += (label.empty() ? "{}" : label) + (r + 1 < m.rows ? " \\\\\n" : "\n");
     }
-    std::string text = MatrixAsLatex(m, struts) + "\n\\quad\\begin{array}{l}\n";
-    for (std::size_t r = 0; r < cells.size(); ++r)
-        text += cells[r] + (r + 1 < cells.size() ? " \\\\\n" : "\n");
     return text + "\\end{array}";
+}
+
+// One matrix of the tape, with its labels when it has any. Textstyle
+// fractions are taller and deeper than the strut of an array row, so in
+// adjacent rows they would touch; a matrix holding one gets its rows
+// stretched, in a group so that the stretch stays with this matrix.
+std::string TapeMatrix(const ElemMatrix& m) {
+    std::string text = MatrixAsLatex(m);
+    if (HasLabels(m))
+        text += "\n" + LabelColumn(m);
+    if (HoldsFraction(m))
+        text = "{" + std::string(kFractionRows) + "\n" + text + "}";
+    return text;
 }
 
 } // namespace
@@ -143,9 +168,11 @@ std::string TapeAsLatex(const std::vector<ElemMatrix>& tape) {
     for (std::size_t i = 0; i < tape.size(); ++i) {
         const ElemMatrix& m = tape[i];
         if (i > 0)
-            text += HasLabels(m) ? " \\\\[4pt]\n\\sim{} " : " \\\\[4pt]\n\\to{} ";
-        text += "&";
-        text += HasLabels(m) ? LabelledMatrix(m) : MatrixAsLatex(m);
+            text += " \\\\[6pt]\n";
+        // Only a row operation's result is row-equivalent to the matrix
+        // before it; any other matrix just starts a new line.
+        text += i > 0 && HasLabels(m) ? "\\sim{} &" : "&";
+        text += TapeMatrix(m);
     }
     return text + "\n\\end{align*}\n";
 }

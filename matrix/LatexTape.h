@@ -1,7 +1,9 @@
 // The tape written as a worked solution in LaTeX (amsmath): each matrix on
-// a line of its own, joined to the one before by \sim when it is the result
-// of a row operation and by \to otherwise, with the row operations' labels
-// beside the rows they changed.
+// a line of its own, preceded by \sim (row-equivalent to the one before)
+// when its rows carry a row operation's labels, and by nothing otherwise;
+// the labels stand in a column beside the rows they changed, each on the
+// baseline of its row, and the rows of a matrix holding fractions are
+// stretched so that the fractions of adjacent rows keep clear of each other.
 #pragma once
 
 #include "matrix/ElemMatrix.h"

@@ -1,34 +1,19 @@
 #include "matrix/MatrixReader.h"
 
 #include "matrix/EntryReader.h"
+#include "matrix/PastedRows.h"
+#include "matrix/PythonText.h"
 #include "matrix/TextScan.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
 
 constexpr const char* kNothing = "The clipboard holds no matrix to paste.";
-constexpr const char* kBrackets =
-    "The brackets of the pasted text do not match: each row needs its own [ and ].";
-
-// How the entries of a row are separated: any run of spaces separates
-// softly (when `spaces`); each `hard` separator stands between two entries,
-// so two of them in a row leave an empty entry.
-struct Separators {
-    std::string_view hard;
-    bool spaces;
-};
-constexpr Separators kPlainRows{"\t,;", true};
-constexpr Separators kBracketRows{",", true};
-constexpr Separators kLatexRows{"&", false};
-
 using text_scan::IsSpace;
 using text_scan::Trim;
-
-bool IsNameChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-           c == '.';
-}
 
 std::size_t SkipSpaces(std::string_view s, std::size_t i) {
     while (i < s.size() && IsSpace(s[i]))
@@ -64,19 +49,35 @@ std::string Normalised(std::string_view text) {
     return out;
 }
 
-// Where the bracket opened at s[open] closes, or npos.
-std::size_t Closing(std::string_view s, std::size_t open) {
-    return text_scan::Closing(s, open, '[', ']');
+// Whether `c` opens (1) or closes (-1) a group in which separators do not
+// count: braces always, parentheses and square brackets with `parens`.
+int DepthStep(char c, Separators sep) {
+    if (c == '{' || (sep.parens && (c == '(' || c == '[')))
+        return 1;
+    if (c == '}' || (sep.parens && (c == ')' || c == ']')))
+        return -1;
+    return 0;
+}
+
+bool HasHardSeparator(std::string_view row, Separators sep) {
+    int depth = 0;
+    for (char c : row) {
+        if (depth == 0 && sep.hard.find(c) != std::string_view::npos)
+            return true;
+        depth = std::max(0, depth + DepthStep(c, sep));
+    }
+    return false;
 }
 
 // The entries of one row; `emptyAt` is the first empty entry (1-based)
-// that has an entry after it, or 0. Separators inside braces do not count.
+// that has an entry after it, or 0.
 std::vector<std::string> SplitRow(std::string_view row, Separators sep, int& emptyAt) {
     std::vector<std::string> entries;
     std::string current;
     int depth = 0;
     int hardSeen = 0; // hard separators since the last entry (or the start)
     emptyAt = 0;
+    const bool spaces = sep.spaces && !(sep.spacesOnlyAlone && HasHardSeparator(row, sep));
     auto finish = [&] {
         const std::string entry(Trim(current));
         current.clear();
@@ -90,16 +91,13 @@ std::vector<std::string> SplitRow(std::string_view row, Separators sep, int& emp
     };
     for (char c : row) {
         const bool hard = depth == 0 && sep.hard.find(c) != std::string_view::npos;
-        const bool soft = depth == 0 && sep.spaces && IsSpace(c);
+        const bool soft = depth == 0 && spaces && IsSpace(c);
         if (hard || soft) {
             finish();
             hardSeen += hard ? 1 : 0;
             continue;
         }
-        if (c == '{')
-            ++depth;
-        else if (c == '}' && depth > 0)
-            --depth;
+        depth = std::max(0, depth + DepthStep(c, sep));
         current += c;
     }
     finish();
@@ -109,24 +107,6 @@ std::vector<std::string> SplitRow(std::string_view row, Separators sep, int& emp
 } // namespace
 
 namespace {
-
-// The rows of a text, each still to be split into entries.
-struct RowTexts {
-    std::vector<std::string> rows;
-    Separators separators = kPlainRows;
-    bool matched = true; // false: brackets that do not pair up
-};
-
-std::vector<std::string> SplitOn(std::string_view s, std::string_view separators) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= s.size(); ++i)
-        if (i == s.size() || separators.find(s[i]) != std::string_view::npos) {
-            parts.emplace_back(s.substr(start, i - start));
-            start = i + 1;
-        }
-    return parts;
-}
 
 // -- LaTeX
 
@@ -189,79 +169,13 @@ RowTexts LatexRows(std::string_view s) {
     return texts;
 }
 
-// -- Brackets: Python, NumPy, SymPy, MATLAB
-
-// Where the outer '[' of a bracketed matrix is: first in the text, or after
-// "name =" and a wrapper such as "np.array(" or "Matrix(". npos otherwise.
-std::size_t BracketOpen(std::string_view s) {
-    auto nameEnd = [&](std::size_t j) {
-        if (j < s.size() && IsNameChar(s[j]) && !(s[j] >= '0' && s[j] <= '9'))
-            while (j < s.size() && IsNameChar(s[j]))
-                ++j;
-        return j;
-    };
-    std::size_t i = SkipSpaces(s, 0);
-    std::size_t j = nameEnd(i);
-    if (j > i) {
-        const std::size_t k = SkipSpaces(s, j);
-        if (k < s.size() && s[k] == '=') {
-            i = SkipSpaces(s, k + 1);
-            j = nameEnd(i);
-        }
-    }
-    if (j > i) {
-        const std::size_t k = SkipSpaces(s, j);
-        if (k >= s.size() || s[k] != '(')
-            return std::string_view::npos;
-        i = SkipSpaces(s, k + 1);
-    }
-    return i < s.size() && s[i] == '[' ? i : std::string_view::npos;
-}
-
-RowTexts BracketRows(std::string_view s, std::size_t open) {
-    RowTexts texts;
-    texts.separators = kBracketRows;
-    const std::size_t close = Closing(s, open);
-    const std::string_view after =
-        close == std::string_view::npos ? std::string_view() : Trim(s.substr(close + 1));
-    if (close == std::string_view::npos ||
-        !(after.empty() || after.front() == ',' || after.front() == ')' || after.front() == ';')) {
-        texts.matched = false;
-        return texts;
-    }
-    const std::string_view inner = s.substr(open + 1, close - open - 1);
-    if (inner.find('[') == std::string_view::npos) {
-        // MATLAB: rows end at ';' or a line end.
-        texts.rows = SplitOn(inner, ";\n");
-        return texts;
-    }
-    // One bracket per row, with commas and spaces between them.
-    for (std::size_t i = 0; i < inner.size();) {
-        if (IsSpace(inner[i]) || inner[i] == ',') {
-            ++i;
-            continue;
-        }
-        const std::size_t rowClose = inner[i] == '[' ? Closing(inner, i) : std::string_view::npos;
-        const std::string_view row = rowClose == std::string_view::npos
-                                         ? std::string_view()
-                                         : inner.substr(i + 1, rowClose - i - 1);
-        if (rowClose == std::string_view::npos || row.find('[') != std::string_view::npos) {
-            texts.matched = false;
-            return texts;
-        }
-        texts.rows.emplace_back(row);
-        i = rowClose + 1;
-    }
-    return texts;
-}
-
 RowTexts RowsOf(std::string_view s) {
     if (LooksLikeLatex(s))
         return LatexRows(s);
-    if (const std::size_t open = BracketOpen(s); open != std::string_view::npos)
-        return BracketRows(s, open);
+    if (std::optional<RowTexts> rows = PythonRows(s))
+        return std::move(*rows);
     RowTexts texts;
-    texts.rows = SplitOn(s, "\n");
+    texts.rows = text_scan::SplitOn(s, "\n");
     return texts;
 }
 
@@ -271,10 +185,7 @@ std::string At(int row, int entry) {
     return "Row " + std::to_string(row) + ", entry " + std::to_string(entry);
 }
 
-// The entry as the message quotes it: at most 40 characters.
-std::string Quoted(const std::string& entry) {
-    return "\"" + (entry.size() > 40 ? entry.substr(0, 37) + "..." : entry) + "\"";
-}
+using text_scan::Quoted;
 
 std::string EntryRefusal(EntryReading::Status status, int row, int entry, const std::string& text) {
     switch (status) {
@@ -307,8 +218,8 @@ MatrixReading Refused(std::string refusal) {
 MatrixReading ReadMatrixText(std::string_view text) {
     const std::string s = Normalised(text);
     const RowTexts texts = RowsOf(s);
-    if (!texts.matched)
-        return Refused(kBrackets);
+    if (!texts.refusal.empty())
+        return Refused(texts.refusal);
 
     std::vector<std::vector<Fraction>> values;
     for (const std::string& rowText : texts.rows) {

@@ -21,9 +21,9 @@ struct MatrixReading {
 // blank lines anywhere:
 // - rows on lines, entries separated by spaces, tabs, commas or semicolons
 //   (separators at the end of a row are ignored);
-// - [[1, 2], [3, 4]], also inside array(...) or Matrix(...), and NumPy's
-//   printed [[1 2]\n [3 4]];
-// - [1 2; 3 4] and [1, 2; 3, 4], also after "A = ";
+// - Python, NumPy, SymPy and MATLAB text, as PythonRows reads it: lists of
+//   rows, array(...), Matrix(...) (a flat list in it is a column),
+//   Matrix(r, c, [...]), eye, zeros, ones, diag, [1 2; 3 4];
 // - LaTeX bmatrix, pmatrix, matrix, array ... bodies (or a bare body) with
 //   '&' between entries and \\ between rows; \hline and column specs are
 //   skipped.

@@ -1,7 +1,9 @@
 // Small scanning helpers shared by the readers of pasted matrix text.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace text_scan {
 
@@ -28,6 +30,25 @@ inline std::size_t Closing(std::string_view s, std::size_t open, char opening, c
             return i;
     }
     return std::string_view::npos;
+}
+
+// The parts of s between the separator characters (empty ones too).
+inline std::vector<std::string> SplitOn(std::string_view s, std::string_view separators) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= s.size(); ++i)
+        if (i == s.size() || separators.find(s[i]) != std::string_view::npos) {
+            parts.emplace_back(s.substr(start, i - start));
+            start = i + 1;
+        }
+    return parts;
+}
+
+// A piece of pasted text as a message quotes it: in double quotes, cut to
+// at most 40 characters.
+inline std::string Quoted(std::string_view text) {
+    return "\"" + (text.size() > 40 ? std::string(text.substr(0, 37)) + "..." : std::string(text)) +
+           "\"";
 }
 
 } // namespace text_scan

@@ -107,6 +107,50 @@ INSTANTIATE_TEST_SUITE_P(
                   "1 -2; 3 4"}),
     ByName());
 
+// Python, NumPy and SymPy read as they read themselves: a flat list in a
+// SymPy matrix is a column, in a NumPy array a row; entries are exact.
+INSTANTIATE_TEST_SUITE_P(
+    SymPy, PasteAccepts,
+    ::testing::Values(
+        PasteCase{"FlatListIsAColumn", "Matrix([4, 4, 4])", "4; 4; 4"},
+        PasteCase{"ImmutableFlatList", "ImmutableMatrix([1, 2])", "1; 2"},
+        PasteCase{"SparseRows", "SparseMatrix([[1, 0], [0, 2]])", "1 0; 0 2"},
+        PasteCase{"WithTheModule", "sympy.Matrix([1, -1/2])", "1; -1/2"},
+        PasteCase{"FlatListTrailingComma", "Matrix([1, 2,])", "1; 2"},
+        PasteCase{"OneRow", "Matrix([[4, 4, 4]])", "4 4 4"},
+        PasteCase{"OverLines", "M = Matrix([\n    [1, 2],\n    [3, 4]])\n", "1 2; 3 4"},
+        PasteCase{"RowsColumnsAndList", "Matrix(2, 3, [1, 2, 3, 4, 5, 6])", "1 2 3; 4 5 6"},
+        PasteCase{"RowsColumnsFromExpressions", "Matrix(1 + 1, 2**0, (7, 8))", "7; 8"},
+        PasteCase{"RowsAsTuples", "Matrix(((1, 2), (3, 4)))", "1 2; 3 4"},
+        PasteCase{"ListOfTuples", "Matrix([(1, 2), (3, 4)])", "1 2; 3 4"},
+        PasteCase{"OneTuple", "Matrix([(5,)])", "5"},
+        PasteCase{"ParenthesisedEntryIsNoRow", "Matrix([(1 + 2)*3, 4])", "9; 4"},
+        PasteCase{"Rational", "Matrix([[Rational(1, 3), -Rational(2,4), Rational(5)]])",
+                  "1/3 -1/2 5"},
+        PasteCase{"SOverInteger", "Matrix([S(1)/3, S.Half, S(-2)/4, sympy.S.NegativeOne])",
+                  "1/3; 1/2; -1/2; -1"},
+        PasteCase{"Powers", "Matrix([[2**10, (-3)**3, 2**-2, -3**2]])", "1024 -27 1/4 -9"},
+        PasteCase{"PowerGroupsFromTheRight", "[[2**3**2, (2/3)**2, 0**0, 2 ** 3]]", "512 4/9 1 8"},
+        PasteCase{"NestedParentheses", "[[((((-1)))), -(2*(3 - (4)))]]", "-1 2"},
+        PasteCase{"OneToAHugePower", "[[1**10**100, (-1)**(10**100 + 1), 0**10**100]]", "1 -1 0"},
+        PasteCase{"Arithmetic", "Matrix([[Integer(3) + S(1)/2, 2*Rational(3, 4) - 1]])", "7/2 1/2"},
+        PasteCase{"FloatsAreExact", "Matrix([0.1, 1/3, 2.5e-1])", "1/10; 1/3; 1/4"},
+        PasteCase{"PythonFraction", "[[Fraction(3, 6), fractions.Fraction(1, 3)]]", "1/2 1/3"},
+        PasteCase{"EntriesAsPlainRows", "Rational(1, 3) 2\n3 S.Half", "1/3 2; 3 1/2"},
+        PasteCase{"Eye", "eye(3)", "1 0 0; 0 1 0; 0 0 1"},
+        PasteCase{"EyeRowsColumns", "eye(2, 3)", "1 0 0; 0 1 0"},
+        PasteCase{"Zeros", "zeros(2, 3)", "0 0 0; 0 0 0"},
+        PasteCase{"ZerosSquare", "sympy.zeros(2)", "0 0; 0 0"},
+        PasteCase{"ZerosWidest", "zeros(1, 3*33)", Repeated("0 ", 98) + "0"},
+        PasteCase{"Ones", "ones(1, 2)", "1 1"},
+        PasteCase{"OnesOfANumpyShape", "np.ones((2, 1))", "1; 1"},
+        PasteCase{"Diag", "diag(1, 2, 3)", "1 0 0; 0 2 0; 0 0 3"},
+        PasteCase{"DiagOfFractions", "diag(S.Half, -Rational(1, 3))", "1/2 0; 0 -1/3"},
+        PasteCase{"NumpyFlatStaysARow", "array([1, 2, 3])", "1 2 3"},
+        PasteCase{"NumpyTupleStaysARow", "np.array((1, 2))", "1 2"},
+        PasteCase{"NumpyTupleRows", "numpy.asarray(((1, 2), (3, 4)), dtype=float)", "1 2; 3 4"}),
+    ByName());
+
 // -- Refusals
 
 class PasteRefuses : public PasteFixture, public ::testing::WithParamInterface<PasteCase> {};
@@ -162,6 +206,81 @@ INSTANTIATE_TEST_SUITE_P(
                   "The brackets of the pasted text do not match: each row needs its own [ and ]."},
         PasteCase{"LatexUnknownCommand", "\\begin{bmatrix} \\pi & 1 \\end{bmatrix}",
                   "Row 1, entry 1 is not a number: \"\\pi\"."}),
+    ByName());
+
+const std::string kKnown = "lists, array(...), Matrix(...), ImmutableMatrix(...), "
+                           "SparseMatrix(...), eye(...), zeros(...), ones(...) and diag(...).";
+const std::string kMatrixTakes =
+    "Matrix takes a list of rows, a list of entries (a column), or the rows, the columns and a "
+    "list of their entries.";
+const std::string kTooLong =
+    "is too long to draw: a numerator or denominator may have at most 198 digits.";
+
+INSTANTIATE_TEST_SUITE_P(
+    SymPy, PasteRefuses,
+    ::testing::Values(
+        PasteCase{"UnknownWrapper", "foo([[1, 2]])",
+                  "Paste Matrix does not know \"foo\": it reads " + kKnown},
+        PasteCase{"UnknownWithItsModule", "np.linalg.inv([[1, 2], [3, 4]])",
+                  "Paste Matrix does not know \"np.linalg.inv\": it reads " + kKnown},
+        PasteCase{"EyeTooLarge", "eye(100000)",
+                  "The pasted matrix would have 100000 rows: a matrix has at most 99 rows."},
+        PasteCase{"EyeOneTooMany", "eye(99, 100)",
+                  "The pasted matrix would have 100 columns: a matrix has at most 99 columns."},
+        PasteCase{"ZerosTooWide", "zeros(5, 10**9)",
+                  "The pasted matrix would have 1000000000 columns: a matrix has at most 99 "
+                  "columns."},
+        PasteCase{"OnesOfAHugeSize", "ones(10**1000, 2)",
+                  "The pasted matrix would have \"10**1000\" rows: a matrix has at most 99 rows."},
+        PasteCase{"MatrixTooLarge", "Matrix(100, 1, [1])",
+                  "The pasted matrix would have 100 rows: a matrix has at most 99 rows."},
+        PasteCase{"DiagTooLarge", "diag(" + Repeated("1, ", 100) + ")",
+                  "The pasted matrix would have 100 rows: a matrix has at most 99 rows."},
+        PasteCase{"FlatColumnTooLong", "Matrix([" + Repeated("1, ", 100) + "])",
+                  "Row 100 is one too many: a matrix has at most 99 rows."},
+        PasteCase{"SizeNotWhole", "zeros(2.5, 2)", "\"2.5\" is not a number of rows."},
+        PasteCase{"SizeNegative", "eye(-2)", "\"-2\" is not a number of rows."},
+        PasteCase{"SizeASymbol", "ones(2, n)", "\"n\" is not a number of columns."},
+        PasteCase{"SizeZero", "zeros(0, 3)", "The clipboard holds no matrix to paste."},
+        PasteCase{"EmptyMatrix", "Matrix([])", "The clipboard holds no matrix to paste."},
+        PasteCase{"CountTooSmall", "Matrix(2, 3, [1, 2, 3, 4, 5])",
+                  "Matrix(2, 3, ...) needs 6 entries but its list has 5."},
+        PasteCase{"CountTooLarge", "ImmutableMatrix(1, 1, [1, 2])",
+                  "ImmutableMatrix(1, 1, ...) needs 1 entry but its list has 2."},
+        PasteCase{"MatrixWithoutAList", "Matrix(1, 2)",
+                  "\"Matrix(1, 2)\" cannot be read: " + kMatrixTakes},
+        PasteCase{"MatrixOfNestedRowsAndSize", "Matrix(1, 2, [[1, 2]])",
+                  "\"Matrix(1, 2, [[1, 2]])\" cannot be read: " + kMatrixTakes},
+        PasteCase{"EyeOfNothing", "eye()",
+                  "\"eye()\" cannot be read: eye takes a size, or rows and columns."},
+        PasteCase{"DiagOfAList", "diag([1, 2])",
+                  "\"diag([1, 2])\" cannot be read: diag takes the entries of its diagonal."},
+        PasteCase{"NumpyOfANumber", "array(5)",
+                  "\"array(5)\" cannot be read: array takes a list of rows or a list of "
+                  "entries."},
+        PasteCase{"ColumnWithAnEmptyEntry", "Matrix([1, , 2])", "Row 2, entry 1 is empty."},
+        PasteCase{"ListWithAnEmptyEntry", "Matrix(2, 2, [1, 2, , 4])", "Row 2, entry 1 is empty."},
+        PasteCase{"TextAfterTheCall", "Matrix([[1]]) * 2",
+                  "The brackets of the pasted text do not match: each row needs its own [ and ]."},
+        PasteCase{"UnclosedCall", "Matrix([[1, 2]]",
+                  "The brackets of the pasted text do not match: each row needs its own [ and ]."},
+        PasteCase{"ASymbol", "Matrix([[x, 1]])", "Row 1, entry 1 is not a number: \"x\"."},
+        PasteCase{"TwoSigns", "[[1, --2]]", "Row 1, entry 2 is not a number: \"--2\"."},
+        PasteCase{"ARoot", "[[2**(1/2)]]", "Row 1, entry 1 is not a number: \"2**(1/2)\"."},
+        PasteCase{"IntegerOfAFraction", "[[Integer(1/2)]]",
+                  "Row 1, entry 1 is not a number: \"Integer(1/2)\"."},
+        PasteCase{"HugePower", "Matrix([2**100000])", "Row 1, entry 1 " + kTooLong},
+        PasteCase{"TowerOfPowers", "[[10**10**10]]", "Row 1, entry 1 " + kTooLong},
+        PasteCase{"PowerTooLongToDraw", "[[1, 2**700]]", "Row 1, entry 2 " + kTooLong},
+        PasteCase{"ZeroToANegativePower", "[[0**-1]]",
+                  "Row 1, entry 1 divides by zero: \"0**-1\"."},
+        PasteCase{"RationalOverZero", "Matrix([Rational(1, 0)])",
+                  "Row 1, entry 1 divides by zero: \"Rational(1, 0)\"."},
+        PasteCase{"SOverZero", "[[S(1)/0]]", "Row 1, entry 1 divides by zero: \"S(1)/0\"."},
+        // Nesting is limited, so no text runs the reader out of stack.
+        PasteCase{"DeepParentheses",
+                  "[[" + Repeated("(", 100000) + "1" + Repeated(")", 100000) + "]]",
+                  "Row 1, entry 1 is not a number: \"" + Repeated("(", 37) + "...\"."}),
     ByName());
 
 // The reader and the message agree on the widest element the tape draws.

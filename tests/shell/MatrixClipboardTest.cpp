@@ -63,7 +63,10 @@ TEST_F(MatrixClipboard, CopyTapeIsTheWholeTapeInLatex) {
     OpenTape("two.vln", {"1 2; 3 4", "1/2 0; 0 1"});
     frame->OnCommand(ID_COPY_TAPE_LATEX);
     EXPECT_EQ(Clipboard(), TapeAsLatex(doc.m_matrices));
-    EXPECT_NE(Clipboard().find("\\to{} &\\begin{bmatrix}\n\\frac{1}{2} & 0"), std::string::npos);
+    // The second matrix does not follow from the first by a row operation:
+    // it starts a line of its own, without an arrow.
+    EXPECT_NE(Clipboard().find("]\n&{\\def\\arraystretch{1.5}\n\\begin{bmatrix}\n\\frac{1}{2} & 0"),
+              std::string::npos);
 }
 
 // -- Copy, then Paste: the same matrix comes back
