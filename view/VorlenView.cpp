@@ -208,6 +208,7 @@ void CVorlenView::OnDecimals() {
         m_bDecimals = true;
         SetOperationsEnabled(false);
         if (m_bEditing) {
+            m_doc.SettleElementChange(m_nEditToken);
             m_bEditing = false;
             EditingChanged();
         }
@@ -216,25 +217,20 @@ void CVorlenView::OnDecimals() {
 }
 
 void CVorlenView::OnUndoOperation() {
+    // An editing or a revision under way ends first: what it changed is the
+    // newest step, which this Undo then takes back.
+    if (m_bEditing) {
+        CommitEdit();
+        EndEditing();
+    }
+    if (m_bRevising)
+        AbandonPreview();
     auto& tape = m_doc.m_matrices;
-    const bool wasOnly = tape.size() == 1;
-    if (!tape.empty()) {
-        m_doc.KeepForRedo(std::move(tape.back()));
-        tape.pop_back();
-    }
-    if (wasOnly) {
+    const bool hadMatrices = !tape.empty();
+    m_doc.Undo();
+    if (hadMatrices && tape.empty())
         SetOperationsEnabled(false);
-        if (!m_doc.MemoriesInUse())
-            m_doc.SetModifiedFlag(false);
-    }
     m_doc.m_bRecalled = false;
-    // Editing cannot go on in a matrix that is gone.
-    if (m_bEditing && !EditedElem()) {
-        m_bEditing = false;
-        HideCaret();
-        SetOperationsEnabled(!tape.empty());
-        EditingChanged();
-    }
     OnUpdate();
 }
 
