@@ -50,8 +50,7 @@ bool UndoHistory::SettleElement(const Tape& tape, int token) {
     if (token == 0 || m_undo.empty())
         return false;
     const Step& s = m_undo.back();
-    if (s.token != token || s.kind != Kind::Element ||
-        s.matrix >= static_cast<int>(tape.size()))
+    if (s.token != token || s.kind != Kind::Element || s.matrix >= static_cast<int>(tape.size()))
         return false;
     const auto& elems = tape[static_cast<std::size_t>(s.matrix)].elems;
     if (s.elem >= static_cast<int>(elems.size()) ||

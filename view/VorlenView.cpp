@@ -217,21 +217,34 @@ void CVorlenView::OnDecimals() {
 }
 
 void CVorlenView::OnUndoOperation() {
-    // An editing or a revision under way ends first: what it changed is the
-    // newest step, which this Undo then takes back.
-    if (m_bEditing) {
-        CommitEdit();
-        EndEditing();
-    }
+    // A revision under way ends, and what the element under edit took so
+    // far is settled: the newest step is then complete, for this Undo to
+    // take back.
     if (m_bRevising)
         AbandonPreview();
+    if (m_bEditing) {
+        CommitEdit();
+        m_doc.SettleElementChange(m_nEditToken);
+    }
     auto& tape = m_doc.m_matrices;
     const bool hadMatrices = !tape.empty();
     m_doc.Undo();
     if (hadMatrices && tape.empty())
         SetOperationsEnabled(false);
     m_doc.m_bRecalled = false;
+    if (m_bEditing && !EditedElem()) {
+        // Editing cannot go on in a matrix that is gone.
+        m_bEditing = false;
+        HideCaret();
+        SetOperationsEnabled(!tape.empty());
+        EditingChanged();
+    } else if (m_bEditing) {
+        // The element may be what the Undo changed: editing goes on with its
+        // text as it is now.
+        MoveToElement(m_nElem);
+    }
     OnUpdate();
+    PlaceCaretNow();
 }
 
 bool CVorlenView::OnCommand(int id) {

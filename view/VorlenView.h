@@ -47,8 +47,9 @@ public:
     // Commands.
     void OnDecimals();
     // Undo Operation: takes back the newest step of the document's history
-    // (an element's editing, a revision, an appended matrix), ending an
-    // editing or a revision under way first.
+    // (an element's editing, a revision, an appended matrix). A revision
+    // under way ends first; an editing goes on, with the element's text as
+    // the Undo leaves it, unless its matrix went.
     void OnUndoOperation();
     // NumPad: edits element m_nElem of the current matrix with the keypad
     // window (nothing on an empty tape; while a matrix is entered it ticks

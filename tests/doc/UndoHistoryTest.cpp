@@ -22,7 +22,8 @@ public:
     void Edit(int i, int j, std::vector<std::string> values) {
         const int token = doc.NewChangeToken();
         for (const std::string& v : values) {
-            Elem& e = doc.m_matrices[static_cast<std::size_t>(i)].elems[static_cast<std::size_t>(j)];
+            Elem& e =
+                doc.m_matrices[static_cast<std::size_t>(i)].elems[static_cast<std::size_t>(j)];
             doc.ElementChanging(i, j, e, token);
             e = Elem(ParseFraction(v));
             doc.UpdateModifiedFlag();
@@ -84,55 +85,54 @@ TEST_P(History, UndoTakesBackNewestFirstAndRedoPutsBackInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, History,
-    ::testing::Values(
-        HistoryCase{"ElementEditsNewestFirstThenTheMatrix",
-                    [](Changes& d) {
-                        d.Append("16/27 2");
-                        d.Edit(0, 0, {"7"});
-                        d.Edit(0, 1, {"8"});
-                    },
-                    {"7 2", "16/27 2", ""}},
-        HistoryCase{"EachEditingOfOneElementIsOneStep",
-                    [](Changes& d) {
-                        d.Append("0");
-                        d.Edit(0, 0, {"1", "12", "12/5"});
-                    },
-                    {"0", ""}},
-        HistoryCase{"AnEditingTypedBackToItsStartIsNoStep",
-                    [](Changes& d) {
-                        d.Append("3");
-                        d.Edit(0, 0, {"37", "3"});
-                    },
-                    {""}},
-        HistoryCase{"ARevisionIsOneStepWhateverItsPreviews",
-                    [](Changes& d) {
-                        d.Append("1 2; 3 4");
-                        d.Revise({"1 2; 0 0; 3 4", "1 2; 0 0; 0 0; 3 4"});
-                    },
-                    {"1 2; 3 4", ""}},
-        HistoryCase{"EditsOfAnOlderMatrixCount",
-                    [](Changes& d) {
-                        d.Append("1");
-                        d.Append("2");
-                        d.Edit(0, 0, {"5"});
-                    },
-                    {"1 | 2", "1", ""}},
-        HistoryCase{"StepsOfEveryKindInTheOrderMade",
-                    [](Changes& d) {
-                        d.Append("1");
-                        d.Edit(0, 0, {"5"});
-                        d.Append("2");
-                        d.Revise({"2; 0"});
-                        d.Edit(1, 1, {"6"});
-                    },
-                    {"5 | 2; 0", "5 | 2", "5", "1", ""}},
-        HistoryCase{"BeyondTheStepsTheNewestMatrixGoes",
-                    [](Changes& d) {
-                        d.doc.m_matrices.push_back(Stored("1"));
-                        d.doc.m_matrices.push_back(Stored("2"));
-                        d.Edit(1, 0, {"9"});
-                    },
-                    {"1 | 2", "1", ""}}),
+    ::testing::Values(HistoryCase{"ElementEditsNewestFirstThenTheMatrix",
+                                  [](Changes& d) {
+                                      d.Append("16/27 2");
+                                      d.Edit(0, 0, {"7"});
+                                      d.Edit(0, 1, {"8"});
+                                  },
+                                  {"7 2", "16/27 2", ""}},
+                      HistoryCase{"EachEditingOfOneElementIsOneStep",
+                                  [](Changes& d) {
+                                      d.Append("0");
+                                      d.Edit(0, 0, {"1", "12", "12/5"});
+                                  },
+                                  {"0", ""}},
+                      HistoryCase{"AnEditingTypedBackToItsStartIsNoStep",
+                                  [](Changes& d) {
+                                      d.Append("3");
+                                      d.Edit(0, 0, {"37", "3"});
+                                  },
+                                  {""}},
+                      HistoryCase{"ARevisionIsOneStepWhateverItsPreviews",
+                                  [](Changes& d) {
+                                      d.Append("1 2; 3 4");
+                                      d.Revise({"1 2; 0 0; 3 4", "1 2; 0 0; 0 0; 3 4"});
+                                  },
+                                  {"1 2; 3 4", ""}},
+                      HistoryCase{"EditsOfAnOlderMatrixCount",
+                                  [](Changes& d) {
+                                      d.Append("1");
+                                      d.Append("2");
+                                      d.Edit(0, 0, {"5"});
+                                  },
+                                  {"1 | 2", "1", ""}},
+                      HistoryCase{"StepsOfEveryKindInTheOrderMade",
+                                  [](Changes& d) {
+                                      d.Append("1");
+                                      d.Edit(0, 0, {"5"});
+                                      d.Append("2");
+                                      d.Revise({"2; 0"});
+                                      d.Edit(1, 1, {"6"});
+                                  },
+                                  {"5 | 2; 0", "5 | 2", "5", "1", ""}},
+                      HistoryCase{"BeyondTheStepsTheNewestMatrixGoes",
+                                  [](Changes& d) {
+                                      d.doc.m_matrices.push_back(Stored("1"));
+                                      d.doc.m_matrices.push_back(Stored("2"));
+                                      d.Edit(1, 0, {"9"});
+                                  },
+                                  {"1 | 2", "1", ""}}),
     ByName());
 
 class HistoryFixture : public DocFixture {
