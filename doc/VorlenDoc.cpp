@@ -15,25 +15,62 @@ bool CVorlenDoc::LoadWorkMatrix(int k) {
     return true;
 }
 
-void CVorlenDoc::AppendMatrix(FractionMatrix m, int type, int labels) {
+void CVorlenDoc::AppendMatrix(FractionMatrix m, int type, int labels, int token) {
     m_matrices.emplace_back(m, type, labels);
-    ClearRedo();
-    SetModifiedFlag(true);
+    m_history.Appended(token);
+    UpdateModifiedFlag();
+}
+
+bool CVorlenDoc::Undo() {
+    if (!m_history.Undo(m_matrices))
+        return false;
+    UpdateModifiedFlag();
+    return true;
 }
 
 bool CVorlenDoc::Redo() {
-    if (m_redo.empty())
+    if (!m_history.Redo(m_matrices))
         return false;
-    m_matrices.push_back(std::move(m_redo.back()));
-    m_redo.pop_back();
-    m_matrices.back().Layout();
-    SetModifiedFlag(true);
+    UpdateModifiedFlag();
     return true;
+}
+
+void CVorlenDoc::ElementChanging(int i, int j, const Elem& before, int token) {
+    m_history.ElementChanging(i, j, before, token);
+}
+
+void CVorlenDoc::SettleElementChange(int token) {
+    if (m_history.SettleElement(m_matrices, token))
+        UpdateModifiedFlag();
+}
+
+void CVorlenDoc::MatrixReplacing(int i, const ElemMatrix& before, int token) {
+    m_history.Replacing(i, before, token);
+}
+
+void CVorlenDoc::ReplaceNewest(const FractionMatrix& m, int type) {
+    if (m_matrices.empty())
+        return;
+    m_matrices.back() = ElemMatrix(m, type, 0);
+    m_history.ChangedWithinNewest();
+    UpdateModifiedFlag();
+}
+
+void CVorlenDoc::RemovePreview(int token) {
+    if (m_matrices.empty())
+        return;
+    m_matrices.pop_back();
+    m_history.Discard(token);
+    UpdateModifiedFlag();
+}
+
+void CVorlenDoc::UpdateModifiedFlag() {
+    SetModifiedFlag(!m_history.AtSaved() && (!m_matrices.empty() || MemoriesInUse()));
 }
 
 void CVorlenDoc::ClearAll() {
     m_matrices.clear();
-    ClearRedo();
+    m_history.Reset(true);
     for (int slot = 1; slot < kMemorySlots; ++slot)
         m_memories[slot].reset();
 }
@@ -60,10 +97,17 @@ bool CVorlenDoc::OnOpenDocument(const std::string& path) {
     return true;
 }
 
+bool CVorlenDoc::OnSaveDocument(const std::string& path) {
+    if (!CDocument::OnSaveDocument(path))
+        return false;
+    m_history.MarkSaved();
+    return true;
+}
+
 void CVorlenDoc::Serialize(Archive& ar) {
-    // A tape read from a file has nothing to redo.
+    // A tape read from a file has no history: it is the saved state.
     if (!ar.IsStoring())
-        ClearRedo();
+        m_history.Reset(true);
     SerializeDocument(ar, m_matrices, m_memories);
 }
 
@@ -210,8 +254,10 @@ void CVorlenDoc::OnCommuteMatrices() {
         return;
     }
     std::swap(m_matrices[n - 2], m_matrices[n - 1]);
-    ClearRedo();
-    // The order is what the file keeps, so it is a change to save.
+    // The steps name matrices by their places, which the commute exchanged:
+    // Undo goes on by removing the newest matrix. The order is what the
+    // file keeps, so it is a change to save.
+    m_history.Reset(false);
     SetModifiedFlag(true);
     UpdateAllViews();
 }
@@ -223,7 +269,9 @@ void CVorlenDoc::StoreOrRecall(int slot) {
     if (m_nMemMode == MemStore) {
         if (!m_matrices.empty()) {
             memory = ElemMatrix::LabellessCopy(m_matrices.back());
-            // Memories are saved with the document.
+            // Memories are saved with the document; Undo does not take a
+            // store back.
+            m_history.LoseSaved();
             SetModifiedFlag(true);
         }
         m_nMemMode = MemNone;
@@ -231,10 +279,10 @@ void CVorlenDoc::StoreOrRecall(int slot) {
     if (m_nMemMode == MemRecall && memory) {
         memory->Layout();
         m_matrices.push_back(ElemMatrix::LabellessCopy(*memory));
-        ClearRedo();
+        m_history.Appended();
         m_nMemMode = MemNone;
         m_bRecalled = true;
-        SetModifiedFlag(true);
+        UpdateModifiedFlag();
         UpdateAllViews();
     }
 }

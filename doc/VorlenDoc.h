@@ -7,6 +7,7 @@
 // refusals are message boxes with fixed texts and change nothing.
 #pragma once
 
+#include "doc/UndoHistory.h"
 #include "matrix/DocumentFile.h"
 #include "matrix/ElemMatrix.h"
 #include "matrix/FractionMatrix.h"
@@ -29,9 +30,6 @@ public:
     bool m_bRecalled = false;  // a recall happened since the view last painted
     bool m_bOpened = false;    // a file was opened since the view last painted
     FractionMatrix workMatrix; // scratch of every command, never saved
-    // What Undo took off the tape, the matrix taken last at the back; Redo
-    // puts them back in turn. Never saved.
-    std::vector<ElemMatrix> m_redo;
 
     // The current matrix, or null on an empty tape.
     ElemMatrix* CurrentMatrix() { return m_matrices.empty() ? nullptr : &m_matrices.back(); }
@@ -40,9 +38,10 @@ public:
     // with nothing changed, when there is no such matrix.
     bool LoadWorkMatrix(int k);
     // Appends the matrix built from m with the given type and labels flag
-    // (every row then starts with the label "NULL"), and marks the document
-    // modified. The caller redraws.
-    void AppendMatrix(FractionMatrix m, int type, int labels);
+    // (every row then starts with the label "NULL") as a step Undo takes
+    // back (see the history below), and marks the document modified. The
+    // caller redraws.
+    void AppendMatrix(FractionMatrix m, int type, int labels, int token = 0);
     // Empties the tape and memories A to D; the revision backup stays.
     void ClearAll();
     // True when one of the memories A to D holds a matrix (which is saved
@@ -52,15 +51,41 @@ public:
     // memory mode says.
     void StoreOrRecall(int slot);
 
-    // -- Redo. Undo hands the matrix it takes off to KeepForRedo; Redo puts
-    //    the last one kept back on the tape, labels and all, and marks the
-    //    document modified (false when none is kept). Every other change of
-    //    the tape (an appended result, a recall, a commute, a new or opened
-    //    document, an edited element) clears what can be redone.
-    void KeepForRedo(ElemMatrix m) { m_redo.push_back(std::move(m)); }
-    bool CanRedo() const { return !m_redo.empty(); }
+    // -- Undo and Redo. Every change of the tape is a step of the history:
+    //    an appended matrix (a result, a recall, a paste, an entry), a
+    //    revision of a matrix, the editing of one element. Undo takes back
+    //    the newest step, and once none is left removes the newest matrix;
+    //    Redo puts back what Undo took, in order; a new step clears what
+    //    could be redone. The modified flag follows: back at the state last
+    //    saved or opened the document is unmodified again. A new or opened
+    //    document, and a commute (which reorders what the steps refer to),
+    //    start the history afresh.
+    bool Undo();
     bool Redo();
-    void ClearRedo() { m_redo.clear(); }
+    bool CanUndo() const { return m_history.CanUndo(m_matrices); }
+    bool CanRedo() const { return m_history.CanRedo(); }
+    void ClearRedo() { m_history.ClearRedo(); }
+    // A token names one change made in several calls (one element's
+    // editing, one revision, one entry): the calls with the same token make
+    // one step.
+    int NewChangeToken() { return ++m_lastToken; }
+    // Element j of matrix i is about to change (before is its value now).
+    void ElementChanging(int i, int j, const Elem& before, int token);
+    // The editing with this token ended: a step whose element is back at
+    // its first value is taken back, and then the modified flag follows.
+    void SettleElementChange(int token);
+    // Matrix i is about to be replaced (before is what it holds now).
+    void MatrixReplacing(int i, const ElemMatrix& before, int token);
+    // The newest matrix, a preview, becomes m with the given type and no
+    // labels; the step that appended or revised it covers this too.
+    void ReplaceNewest(const FractionMatrix& m, int type);
+    // A cancelled entry: its preview, the newest matrix, goes with the step
+    // that appended it (named by its token).
+    void RemovePreview(int token);
+    // Sets the modified flag from the history: unmodified exactly at the
+    // state last saved or opened, and when nothing is left to save (an
+    // empty tape and no memories in use).
+    void UpdateModifiedFlag();
 
     // -- Matrices in and out as text
     // Paste Matrix: reads `text` (see ReadMatrixText) and appends it as a
@@ -77,6 +102,7 @@ public:
 
     bool OnNewDocument() override;
     bool OnOpenDocument(const std::string& path) override;
+    bool OnSaveDocument(const std::string& path) override;
     void Serialize(Archive& ar) override;
 
     // Runs the command with this number; false when it is not one of the
@@ -128,6 +154,9 @@ public:
         "There is no matrix to work on.\n\nEnter a new matrix or open a document first.";
 
 private:
+    UndoHistory m_history;
+    int m_lastToken = 0;
+
     // Loads the current matrix, or reports that there is none.
     bool LoadCurrent();
     int CurrentType() const { return m_matrices.back().type; }

@@ -42,6 +42,7 @@ CPoint PlaceEditCaret(CEditState& s, std::string_view text, int x, int y, CPoint
     EditLines lines = SplitEditText(text);
     s.m_strTop = std::move(lines.top);
     s.m_strBottom = std::move(lines.bottom);
+    s.m_ptCentre = CPoint{x, y};
     if (s.m_ptCaret == CPoint{0, 0})
         s.m_ptCaret = CPoint{x + 4, y};
 

@@ -21,10 +21,10 @@ struct EditLines {
 EditLines SplitEditText(std::string_view text);
 
 // Places the caret for `text` drawn centred at (x, y), as every paint does:
-// sets m_strTop and m_strBottom, puts a caret point not placed yet 4 pixels
-// right of the centre, derives m_bTopLine and m_nCaret (clamped to the line)
-// from the caret point, and returns the caret's window position for the
-// scroll position `scroll`.
+// sets m_strTop, m_strBottom and m_ptCentre, puts a caret point not placed
+// yet 4 pixels right of the centre, derives m_bTopLine and m_nCaret (clamped
+// to the line) from the caret point, and returns the caret's window position
+// for the scroll position `scroll`.
 CPoint PlaceEditCaret(CEditState& s, std::string_view text, int x, int y, CPoint scroll);
 
 // A button-down at the caret point on the element centred at (x, y): picks

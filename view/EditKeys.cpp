@@ -137,12 +137,47 @@ void AfterSelectionDeleted(CEditState& s) {
     s.m_bSelection = false;
 }
 
+// The whole element selected is cleared to the fresh "0", the caret after
+// it (a caret point kept from the old text could lie far off).
+void ClearWhole(CEditState& s) {
+    s.m_strEdit = "0";
+    s.m_strTop = s.m_strBottom = "0";
+    s.m_ptCaret = CPoint{s.m_ptCentre.x + 4, s.m_ptCentre.y};
+    s.m_bTopLine = true;
+    s.m_nCaret = 0;
+    s.m_nSelAnchor = s.m_nSelEnd = 0;
+    s.m_bSelection = false;
+}
+
+// Typing over the whole element: the text starts afresh with the typed
+// character; Backspace and the bar only clear it. False for characters that
+// do not type (Tab, Enter, Escape and the rest), which leave the selection.
+bool TypeOverWhole(CEditState& s, unsigned ch) {
+    const bool digit = ch >= '1' && ch <= '9';
+    if (!digit && ch != '0' && ch != '-' && ch != '.' && ch != '/' && ch != 8)
+        return false;
+    ClearWhole(s);
+    s.m_bWholeSelected = false;
+    if (digit || ch == '-')
+        s.m_strEdit = std::string(1, static_cast<char>(ch));
+    else if (ch == '.')
+        TypePoint(s);
+    return true;
+}
+
+// Home and End: the start or the end of the caret's line.
+void MoveToLineEnd(CEditState& s, bool end) {
+    s.m_bSelection = false;
+    const int L = Len(s.m_bTopLine ? s.m_strTop : s.m_strBottom);
+    s.m_ptCaret.x = s.m_ptCentre.x + (end ? 4 * L : -4 * L);
+}
+
 void Delete(CEditState& s) {
     std::string& t = s.m_strEdit;
     const int L = Len(t);
     const int n = s.m_nCaret;
     if (s.m_bWholeSelected) {
-        t = "0";
+        ClearWhole(s); // the whole selection stays
         return;
     }
     const int lo = std::min(s.m_nSelAnchor, s.m_nSelEnd);
@@ -216,7 +251,16 @@ void MoveRight(CEditState& s) {
 }
 
 bool ApplyKey(CEditState& s, int vk, bool shiftHeld) {
+    // A key that moves the caret ends a whole selection; the caret moves
+    // from where it stands.
+    if (vk == VK_LEFT || vk == VK_RIGHT || vk == VK_UP || vk == VK_DOWN || vk == VK_HOME ||
+        vk == VK_END)
+        s.m_bWholeSelected = false;
     switch (vk) {
+    case VK_HOME:
+    case VK_END:
+        MoveToLineEnd(s, vk == VK_END);
+        return true;
     case VK_SHIFT:
         s.m_bSelection = false;
         return true;
@@ -296,6 +340,8 @@ bool OnEditKey(CEditState& s, int vk, bool shiftHeld) {
 }
 
 EditStep OnEditChar(CEditState& s, unsigned ch) {
+    if (s.m_bWholeSelected && TypeOverWhole(s, ch))
+        return EditStep::Stay;
     if (s.m_bSelection) {
         // Typing over a selection deletes it first; the bar and Backspace
         // then do nothing more.

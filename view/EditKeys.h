@@ -1,6 +1,7 @@
 // The keys of in-place editing as rules on the edit state: the character
 // handler (digits, sign, point, fraction bar, Backspace, Tab, Enter,
-// Escape) and the key handler (Shift, the arrows, Shift+Right, Delete).
+// Escape) and the key handler (Shift, the arrows, Shift+Right, Home, End,
+// Delete).
 // Each changes m_strEdit and moves the caret point by whole cells (8
 // pixels), half cells (4: a line grows or shrinks around its centre) or
 // between the lines (16, or 8 onto the top line of a decimal); the caret's
@@ -24,13 +25,17 @@ enum class EditStep {
 
 // One typed character (its code as typed: '0'..'9', '-', '.', '/', 8 for
 // Backspace, 9 Tab, 13 Enter, 27 Escape; anything else changes nothing).
+// Over the whole element selected, a digit, "-" or "." starts the text
+// afresh and Backspace or "/" clear it to "0".
 // A key whose result would leave the form of a number text (a digit, point
 // or bar typed in front of the minus sign) is ignored like the others that
 // would break it.
 EditStep OnEditChar(CEditState& s, unsigned ch);
 
 // One key going down. `shiftHeld` says whether Shift is down with it.
-// False for keys the editor does not handle (nothing changed).
+// False for keys the editor does not handle (nothing changed). The arrows,
+// Home and End end a whole selection; Home and End put the caret at the
+// start or the end of its line.
 bool OnEditKey(CEditState& s, int vk, bool shiftHeld);
 
 // The element after `elem` on Tab: the next by rows, the first after the last.

@@ -27,11 +27,14 @@ struct CEditState {
     std::string m_strCopy;       // what the editor copied or pasted last
     std::string m_strTop;        // the two lines of the box as last placed;
     std::string m_strBottom;     // "0" when there is one line only
+    CPoint m_ptCentre;           // the element's centre as last placed
 };
 
 // Virtual keys of the key handler.
 enum EditKey : int {
     VK_SHIFT = 0x10,
+    VK_END = 0x23,
+    VK_HOME = 0x24,
     VK_LEFT = 0x25,
     VK_UP = 0x26,
     VK_RIGHT = 0x27,

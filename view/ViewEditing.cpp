@@ -51,19 +51,40 @@ void CVorlenView::CommitEdit() {
     // modified flag alone.
     if (stored.numText == e->numText && stored.denText == e->denText)
         return;
+    // The first change of this element's editing is a step of its own;
+    // the later ones belong to it.
+    m_doc.ElementChanging(m_nMatrix, m_nElem, *e, m_nEditToken);
     *e = stored;
-    // What Undo took off was worked from the matrices as they were.
-    m_doc.ClearRedo();
-    m_doc.SetModifiedFlag(true);
+    m_doc.UpdateModifiedFlag();
+}
+
+void CVorlenView::ArriveAtElement() {
+    // The editing of the element left, if it changed nothing in the end, is
+    // no step to undo.
+    m_doc.SettleElementChange(m_nEditToken);
+    m_nEditToken = m_doc.NewChangeToken();
+    const Elem* e = EditedElem();
+    m_strEditStart = e ? e->ToText() : std::string("0");
+    // Its whole text is selected: typing replaces it.
+    m_bSelection = false;
+    m_bWholeSelected = true;
+}
+
+void CVorlenView::RestoreEditStart() {
+    if (!m_bEditing || !EditedElem())
+        return;
+    m_strEdit = m_strEditStart;
+    CommitEdit();
+    MoveToElement(m_nElem);
+    OnUpdate();
+    PlaceCaretNow();
 }
 
 void CVorlenView::StartEditing() {
     m_strEdit = m_strHit;
     m_bEditing = true;
     SetOperationsEnabled(false);
-    m_bSelection = false;
-    // A whole selection of an earlier edit does not carry over.
-    m_bWholeSelected = false;
+    ArriveAtElement();
     const ElemMatrix& m = m_doc.m_matrices[static_cast<std::size_t>(m_nMatrix)];
     m_nRows = m.rows;
     m_nCols = m.cols;
@@ -76,6 +97,7 @@ void CVorlenView::StartEditing() {
 }
 
 void CVorlenView::EndEditing() {
+    m_doc.SettleElementChange(m_nEditToken);
     HideCaret();
     if (m_pEnterElemDlg)
         m_pEnterElemDlg->hide();
@@ -100,8 +122,7 @@ void CVorlenView::MoveToElement(int elem) {
         return;
     m_strEdit = e->ToText();
     m_ptCaret = CPoint{e->x + 4 * static_cast<int>(m_strEdit.size()), e->y};
-    // A selection belongs to the element it was made in.
-    m_bSelection = m_bWholeSelected = false;
+    ArriveAtElement();
 }
 
 void CVorlenView::CommonTail() {

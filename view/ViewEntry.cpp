@@ -58,8 +58,10 @@ void CVorlenView::OnEnterMatrix() {
     m_nCols = static_cast<int>(m_pNewMatrixDlg->m_nNewCols);
     m_nEntryType = m_pNewMatrixDlg->m_nType;
     SetOperationsEnabled(false);
-    // The first preview already has the type the dialog shows.
-    m_doc.AppendMatrix(FractionMatrix(m_nRows, m_nCols), m_nEntryType, 0);
+    // The first preview already has the type the dialog shows. The entry
+    // is one step, whatever the previews it goes through.
+    m_nEntryToken = m_doc.NewChangeToken();
+    m_doc.AppendMatrix(FractionMatrix(m_nRows, m_nCols), m_nEntryType, 0, m_nEntryToken);
     m_nTapeWithPreview = m_doc.m_matrices.size();
     m_nMatrix = static_cast<int>(m_doc.m_matrices.size()) - 1;
     EditingChanged();
@@ -78,23 +80,19 @@ void CVorlenView::RebuildEntryPreview() {
         AbandonPreview();
         return;
     }
-    auto& tape = m_doc.m_matrices;
-    const bool othersBefore = tape.size() > 1;
-    tape.pop_back();
     m_nRows = static_cast<int>(m_pNewMatrixDlg->m_nNewRows);
     m_nCols = static_cast<int>(m_pNewMatrixDlg->m_nNewCols);
     m_nEntryType = m_pNewMatrixDlg->m_nType;
     SetOperationsEnabled(false);
     if (m_bEntering) {
-        m_doc.AppendMatrix(FractionMatrix(m_nRows, m_nCols), m_nEntryType, 0);
-        m_nTapeWithPreview = tape.size();
-    } else if (othersBefore) {
-        SetOperationsEnabled(true);
-    } else if (!m_doc.MemoriesInUse()) {
-        // Nothing was entered: the document is as it was, unless memories
-        // still hold matrices to save.
-        m_doc.SetModifiedFlag(false);
+        m_doc.ReplaceNewest(FractionMatrix(m_nRows, m_nCols), m_nEntryType);
+    } else {
+        // Cancelled: the preview goes, and the document is as it was.
+        m_doc.RemovePreview(m_nEntryToken);
+        if (!m_doc.m_matrices.empty())
+            SetOperationsEnabled(true);
     }
+    m_nTapeWithPreview = m_doc.m_matrices.size();
     OnUpdate();
 }
 
@@ -171,6 +169,8 @@ void CVorlenView::OnReviseMatrix() {
     m_bRevising = true;
     m_nElem = 0;
     m_doc.m_memories[0] = ElemMatrix::LabellessCopy(tape.back());
+    // The revision is one step, whatever the previews it goes through.
+    m_nReviseToken = m_doc.NewChangeToken();
     m_nTapeWithPreview = tape.size();
 }
 
@@ -189,7 +189,7 @@ void CVorlenView::RebuildRevisePreview() {
         return;
     }
     auto& tape = m_doc.m_matrices;
-    tape.pop_back();
+    m_doc.MatrixReplacing(static_cast<int>(tape.size()) - 1, tape.back(), m_nReviseToken);
     const ElemMatrix& backup = *m_doc.m_memories[0];
     FractionMatrix w = FractionMatrix::FromElemMatrix(backup);
     m_nElem = 0;
@@ -243,8 +243,7 @@ void CVorlenView::RebuildRevisePreview() {
             refusal = "Nothing Left";
         }
     }
-    m_doc.AppendMatrix(w, dlg.m_nType, 0);
-    m_nTapeWithPreview = tape.size();
+    m_doc.ReplaceNewest(w, dlg.m_nType);
     OnUpdate();
     if (refusal)
         AfxMessageBox(refusal, MB_OK);

@@ -1,6 +1,8 @@
 // The keyboard while an element is edited: keys going down (Shift, the
-// arrows, Delete) and typed characters (digits, sign, point, bar,
-// Backspace, Tab, Enter, Escape), each stored into the document at once.
+// arrows, Home, End, Delete), typed characters (digits, sign, point, bar,
+// Backspace, Tab, Enter, Escape), each stored into the document at once,
+// and Ctrl+Z, which gives the element back the value its editing began
+// with.
 #include "view/VorlenView.h"
 
 #include "view/EditKeys.h"
@@ -24,6 +26,10 @@ int VirtualKey(int key) {
         return VK_DOWN;
     case Qt::Key_Delete:
         return VK_DELETE;
+    case Qt::Key_Home:
+        return VK_HOME;
+    case Qt::Key_End:
+        return VK_END;
     default:
         return 0;
     }
@@ -94,6 +100,11 @@ void CVorlenView::OnKeyDown(int vk, bool shiftHeld) {
 void CVorlenView::keyPressEvent(QKeyEvent* event) {
     if (!m_bEditing) {
         CScrollView::keyPressEvent(event);
+        return;
+    }
+    if (event->matches(QKeySequence::Undo)) {
+        RestoreEditStart();
+        event->accept();
         return;
     }
     const int vk = VirtualKey(event->key());

@@ -208,6 +208,7 @@ void CVorlenView::OnDecimals() {
         m_bDecimals = true;
         SetOperationsEnabled(false);
         if (m_bEditing) {
+            m_doc.SettleElementChange(m_nEditToken);
             m_bEditing = false;
             EditingChanged();
         }
@@ -216,26 +217,34 @@ void CVorlenView::OnDecimals() {
 }
 
 void CVorlenView::OnUndoOperation() {
+    // A revision under way ends, and what the element under edit took so
+    // far is settled: the newest step is then complete, for this Undo to
+    // take back.
+    if (m_bRevising)
+        AbandonPreview();
+    if (m_bEditing) {
+        CommitEdit();
+        m_doc.SettleElementChange(m_nEditToken);
+    }
     auto& tape = m_doc.m_matrices;
-    const bool wasOnly = tape.size() == 1;
-    if (!tape.empty()) {
-        m_doc.KeepForRedo(std::move(tape.back()));
-        tape.pop_back();
-    }
-    if (wasOnly) {
+    const bool hadMatrices = !tape.empty();
+    m_doc.Undo();
+    if (hadMatrices && tape.empty())
         SetOperationsEnabled(false);
-        if (!m_doc.MemoriesInUse())
-            m_doc.SetModifiedFlag(false);
-    }
     m_doc.m_bRecalled = false;
-    // Editing cannot go on in a matrix that is gone.
     if (m_bEditing && !EditedElem()) {
+        // Editing cannot go on in a matrix that is gone.
         m_bEditing = false;
         HideCaret();
         SetOperationsEnabled(!tape.empty());
         EditingChanged();
+    } else if (m_bEditing) {
+        // The element may be what the Undo changed: editing goes on with its
+        // text as it is now.
+        MoveToElement(m_nElem);
     }
     OnUpdate();
+    PlaceCaretNow();
 }
 
 bool CVorlenView::OnCommand(int id) {

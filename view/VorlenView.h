@@ -46,6 +46,10 @@ public:
 
     // Commands.
     void OnDecimals();
+    // Undo Operation: takes back the newest step of the document's history
+    // (an element's editing, a revision, an appended matrix). A revision
+    // under way ends first; an editing goes on, with the element's text as
+    // the Undo leaves it, unless its matrix went.
     void OnUndoOperation();
     // NumPad: edits element m_nElem of the current matrix with the keypad
     // window (nothing on an empty tape; while a matrix is entered it ticks
@@ -81,7 +85,7 @@ public:
     // Copy Matrix as LaTeX, Copy Tape as LaTeX.
     void OnCopyMatrixLatex();
     void OnCopyTapeLatex();
-    // Redo Operation: puts back the matrix the last Undo took off.
+    // Redo Operation: puts back what the last Undo took back.
     void OnRedoOperation();
     // Copy Matrix, the LaTeX copies and Export: there is a tape, and no
     // matrix is being entered, revised or edited.
@@ -102,8 +106,13 @@ public:
     // when none is hit, or when it is the element already under edit.
     bool HitTest(CPoint pt);
     // Stores the value of m_strEdit, in lowest terms, into the element under
-    // edit; the document is marked modified when the value changed.
+    // edit; the document is marked modified when the value changed. The
+    // first change since the element was arrived at is a step Undo takes
+    // back.
     void CommitEdit();
+    // Ctrl+Z while editing: the element gets back the value it had when its
+    // editing began, selected as on arrival; editing goes on.
+    void RestoreEditStart();
     // The keypad's CE: the element becomes 0.
     void ClearEntry() override;
     // The keypad's 1/x: the element becomes its reciprocal (0 stays 0).
@@ -202,8 +211,13 @@ private:
     void EndEditing();
     // Tells the frame that editing started or ended.
     void EditingChanged();
-    // Loads element `elem` of the matrix under edit, caret at its end.
+    // Loads element `elem` of the matrix under edit, caret at its end, its
+    // whole text selected.
     void MoveToElement(int elem);
+    // The editing of an element begins (it was double-clicked, or moved to):
+    // the editing of the previous one is settled, its text is noted for
+    // Ctrl+Z and selected as a whole.
+    void ArriveAtElement();
     // After a key, a paste or a cut: stores the text, lays out and repaints.
     void CommonTail();
     // Where the element under edit stands now, and the caret's line and
@@ -238,4 +252,11 @@ private:
     bool m_bTooWidePending = false;
     bool m_bCapture = false;            // a button-down while editing holds the mouse
     std::size_t m_nTapeWithPreview = 0; // the tape's length, preview included
+    // The changes under way, each one step of the document's history: the
+    // element under edit (with its text when its editing began), the
+    // entry's preview and the revision.
+    int m_nEditToken = 0;
+    std::string m_strEditStart;
+    int m_nEntryToken = 0;
+    int m_nReviseToken = 0;
 };

@@ -291,7 +291,9 @@ TEST(PasteLimits, WidestEntryIsTheWidestTheTapeDraws) {
 }
 
 TEST_F(PasteFixture, ClearsWhatCouldBeRedone) {
-    doc.KeepForRedo(Stored("1"));
+    doc.AppendMatrix(FractionMatrix(1, 1), Normal, 0);
+    ASSERT_TRUE(doc.Undo());
+    ASSERT_TRUE(doc.CanRedo());
     ASSERT_TRUE(doc.PasteMatrix("5"));
     EXPECT_FALSE(doc.CanRedo());
 }

@@ -103,6 +103,45 @@ INSTANTIATE_TEST_SUITE_P(
                    "1/23"}),
     ByName{});
 
+// An element arrived at by Tab or Enter has its whole text selected: what
+// is typed replaces it, Backspace, Delete and the bar clear it to "0"; the
+// arrows, Home and End end the selection and move the caret from the end of
+// the text, where the arrival put it.
+class TypingOverArrival : public ::testing::TestWithParam<TypingCase> {};
+
+TEST_P(TypingOverArrival, LeavesTextCaretAndValue) {
+    const TypingCase& c = GetParam();
+    CEditState s = Arrived(c.start);
+    Type(s, c.keys);
+    SCOPED_TRACE(Describe(s));
+    EXPECT_EQ(s.m_strEdit, c.text);
+    EXPECT_EQ(s.m_bTopLine, c.topLine);
+    EXPECT_EQ(s.m_nCaret, c.index);
+    EXPECT_EQ(Stored(s.m_strEdit), c.value);
+    EXPECT_FALSE(s.m_bWholeSelected && c.text != "0") << "a changed text is no longer selected";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WholeText, TypingOverArrival,
+    ::testing::Values(
+        TypingCase{"DigitReplacesAFraction", "16/27", {}, "7", "7", true, 1, "7"},
+        TypingCase{"DigitsGoOnAfterTheFirst", "16/27", {}, "73", "73", true, 2, "73"},
+        TypingCase{"DigitsMakeANewFraction", "16/27", {}, "2/3", "2/3", false, 1, "2/3"},
+        TypingCase{"MinusStartsANegative", "16/27", {}, "-5", "-5", true, 2, "-5"},
+        TypingCase{"PointStartsADecimal", "16/27", {}, ".5", ".5", true, 1, "1/2"},
+        TypingCase{"ZeroLeavesTheFreshZero", "16/27", {}, "0", "0", true, 1, "0"},
+        TypingCase{"BackspaceClearsToZero", "-3/4", {}, "{BS}", "0", true, 1, "0"},
+        TypingCase{"DeleteClearsToZero", "-3/4", {}, "{DEL}", "0", true, 1, "0"},
+        TypingCase{"BarClearsToZero", "16/27", {}, "/", "0", true, 1, "0"},
+        TypingCase{"ClearedThenTyped", "16/27", {}, "{DEL}4", "4", true, 1, "4"},
+        TypingCase{"LeftMovesTheCaret", "16", {}, "{LEFT}9", "196", true, 2, "196"},
+        TypingCase{"RightKeepsTheCaretAtTheEnd", "16", {}, "{RIGHT}9", "169", true, 3, "169"},
+        TypingCase{"HomeGoesToTheStart", "16", {}, "{HOME}9", "916", true, 1, "916"},
+        TypingCase{"EndGoesToTheEnd", "16", {}, "{LEFT}{LEFT}{END}9", "169", true, 3, "169"},
+        TypingCase{"HomeInTheDenominator", "16/27", {}, "{HOME}9", "16/927", false, 1, "16/927"},
+        TypingCase{"UpToTheNumerator", "16/27", {}, "{UP}9", "169/27", true, 3, "169/27"}),
+    ByName{});
+
 // Keys that would put anything in front of the minus sign are ignored; the
 // sign itself still toggles.
 INSTANTIATE_TEST_SUITE_P(
@@ -241,9 +280,10 @@ TEST(WholeSelection, DeleteLeavesZeroAndTheElementSelected) {
     EXPECT_EQ(s.m_strEdit, "0");
     EXPECT_TRUE(s.m_bWholeSelected);
     Type(s, "5");
-    EXPECT_EQ(s.m_strEdit, "5");
+    EXPECT_EQ(s.m_strEdit, "5") << "typed over the selection";
+    EXPECT_FALSE(s.m_bWholeSelected);
     Type(s, "{DEL}");
-    EXPECT_EQ(s.m_strEdit, "0") << "Delete still takes the whole element";
+    EXPECT_EQ(s.m_strEdit, "5") << "nothing after the caret to delete";
 }
 
 // Tab, Enter and Escape leave the text to the view; any other character is
@@ -302,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KeyCase{"Shift", VK_SHIFT, true}, KeyCase{"Left", VK_LEFT, true},
                       KeyCase{"Up", VK_UP, true}, KeyCase{"Right", VK_RIGHT, true},
                       KeyCase{"Down", VK_DOWN, true}, KeyCase{"Delete", VK_DELETE, true},
-                      KeyCase{"Home", 0x24, false}, KeyCase{"End", 0x23, false},
+                      KeyCase{"Home", VK_HOME, true}, KeyCase{"End", VK_END, true},
                       KeyCase{"Insert", 0x2D, false}, KeyCase{"LetterA", 'A', false}),
     ByName{});
 

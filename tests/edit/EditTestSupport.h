@@ -66,6 +66,14 @@ inline void LoadElement(CEditState& s, std::string text) {
     s.m_nSelAnchor = s.m_nSelEnd = s.m_nCaret;
 }
 
+// An element arrived at by Tab or Enter: the caret point at the end of its
+// text, the whole text selected.
+inline CEditState Arrived(std::string text) {
+    CEditState s = StartEdit(std::move(text));
+    s.m_bWholeSelected = true;
+    return s;
+}
+
 // A character selection made as the mouse makes it: a button-down at
 // `down`, then a drag to `to`.
 inline CEditState Selected(const std::string& text, CPoint down, CPoint to) {
@@ -97,7 +105,8 @@ struct Key {
 
 // A key sequence written as text: every character is typed as it is, and
 // the names in braces stand for the other keys: {BS} {TAB} {ENTER} {ESC}
-// (typed), {LEFT} {RIGHT} {UP} {DOWN} {DEL} {SHIFT} {S-RIGHT} (pressed).
+// (typed), {LEFT} {RIGHT} {UP} {DOWN} {HOME} {END} {DEL} {SHIFT} {S-RIGHT}
+// (pressed).
 inline std::vector<Key> ParseKeys(std::string_view text) {
     struct Named {
         std::string_view name;
@@ -113,6 +122,8 @@ inline std::vector<Key> ParseKeys(std::string_view text) {
         {"UP", {false, VK_UP, false}},
         {"DOWN", {false, VK_DOWN, false}},
         {"DEL", {false, VK_DELETE, false}},
+        {"HOME", {false, VK_HOME, false}},
+        {"END", {false, VK_END, false}},
         {"SHIFT", {false, VK_SHIFT, true}},
         {"S-RIGHT", {false, VK_RIGHT, true}},
     };

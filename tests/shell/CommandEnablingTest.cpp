@@ -163,9 +163,10 @@ TEST_F(EnablingInFrame, CutCopyAndPasteFollowEditing) {
 
     QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
-    QTest::keyClick(view, Qt::Key_Insert, Qt::ControlModifier); // Copy
-    doubleClick(at(1, 0));                                      // after the 5
-    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);      // Paste
+    QTest::keyClick(view, Qt::Key_Insert, Qt::ControlModifier);        // Copy
+    doubleClick(at(1, 0));                                             // the 5, selected as a whole
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at(1, 0)); // the caret after the 5
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);             // Paste
     EXPECT_EQ(doc.m_matrices[0].elems[1].ToText(), "512");
 
     QTest::mouseClick(view->viewport(), Qt::RightButton, {}, at(1, 0));

@@ -96,7 +96,7 @@ TEST_F(Redo, IsNotOfferedWhileDecimalsShowOrAMatrixIsEdited) {
 }
 
 TEST_F(Redo, BringsTheOperationsBackToAnEmptiedTapeAndMarksTheDocument) {
-    doc.SetModifiedFlag(false);
+    ASSERT_TRUE(doc.OnSaveDocument(dir.File("worked.vln").toStdString()));
     Undo(4);
     ASSERT_TRUE(doc.m_matrices.empty());
     EXPECT_FALSE(doc.IsModified());

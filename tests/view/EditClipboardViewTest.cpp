@@ -29,7 +29,8 @@ TEST_F(Clipboard, DigitsCopiedFromANumeratorArePastedAtTheCaret) {
     EXPECT_FALSE(clip.m_bClipFromKeypad);
     EXPECT_EQ(Stored(0, 0), "123/47") << "copying changes nothing";
 
-    DoubleClick(At(0, 1)); // caret after the 5
+    DoubleClick(At(0, 1));
+    Click(At(0, 1)); // caret after the 5
     Paste();
     EXPECT_EQ(view->m_strEdit, "523");
     EXPECT_EQ(Stored(0, 1), "523");
@@ -104,6 +105,7 @@ TEST_P(KeypadPaste, InsertsAtTheCaret) {
     const KeypadCase& c = GetParam();
     ShowTape({c.element});
     Edit(0, 0);
+    Click(At(0, 0)); // the caret at the end of the text
     clip.m_strClip = c.clipText;
     clip.m_bClipFromKeypad = true;
     Paste();

@@ -2,6 +2,10 @@
 // the text and the stored value after each sequence, moving between
 // elements with Tab and Enter, Escape, and the keypad's CE and 1/x.
 #include "EditingFixture.h"
+#include "dialogs/EnterElemDlg.h"
+#include "view/DrawingConstants.h"
+
+#include <functional>
 
 namespace {
 
@@ -35,7 +39,7 @@ void SendKeys(QWidget* w, const std::string& keys) {
 struct KeyCase {
     std::string name;
     const char* element; // a 1 x 1 matrix
-    int dx, dy;          // where to click before typing, from the centre
+    int dx, dy;          // where to click before typing (after the double-click), from the centre
     std::string keys;
     std::string text;   // the edit text afterwards
     std::string stored; // the element afterwards
@@ -47,7 +51,8 @@ class TypedKeys : public EditingFixture, public ::testing::TestWithParam<KeyCase
 TEST_P(TypedKeys, GiveTheTextAndStoreItsValue) {
     const KeyCase& c = GetParam();
     ShowTape({c.element});
-    Edit(0, 0, c.dx, c.dy);
+    Edit(0, 0);
+    Click(At(0, 0, c.dx, c.dy)); // the caret as the click places it
     SendKeys(view.get(), c.keys);
     Paint();
     EXPECT_EQ(view->m_strEdit, c.text);
@@ -207,7 +212,7 @@ TEST_F(Keys, EditingAnOlderMatrixChangesOnlyIt) {
     ShowTape({"1 2", "3 4"});
     Edit(0, 1);
     Type("5");
-    EXPECT_EQ(Stored(0, 1), "25");
+    EXPECT_EQ(Stored(0, 1), "5");
     EXPECT_EQ(Stored(1, 0), "3");
     EXPECT_EQ(Stored(1, 1), "4");
     EXPECT_TRUE(doc.IsModified());
@@ -243,18 +248,127 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueCase{"ClearEntry", "-7/2", false, "0", "0"}),
     ByName());
 
-TEST_F(Keys, ANumberTooWideToDrawEndsEditingWithItsMatrix) {
+// The removal after the warning is an Undo: it takes back the editing that
+// made the number, and the element is as it was before.
+TEST_F(Keys, ANumberTooWideToDrawIsTakenBack) {
     ShowTape({"1", "2"});
     Edit(1, 0);
-    Type(std::string(199, '9').c_str());
+    Type(std::string(200, '9').c_str());
     QCoreApplication::processEvents();
     Paint();
     ASSERT_EQ(messages, std::vector<std::string>{"WARNING: CPU May be Melting."});
-    EXPECT_EQ(doc.m_matrices.size(), 1u);
-    EXPECT_FALSE(view->m_bEditing);
-    // Keys after the end do nothing, and nothing reads the matrix that went.
+    EXPECT_EQ(doc.m_matrices.size(), 2u);
+    EXPECT_EQ(Stored(1, 0), "2");
+    EXPECT_FALSE(doc.CanRedo()) << "the number too wide is not offered back";
+    // Editing goes on with the element as it was.
+    EXPECT_TRUE(view->m_bEditing);
+    EXPECT_EQ(view->m_strEdit, "2");
     Type("5");
     EXPECT_EQ(Stored(0, 0), "1");
+    EXPECT_EQ(Stored(1, 0), "5");
 }
+
+// -- Arriving at an element selects its whole text
+
+// The pixels of the element's edit box painted in the selection's colour.
+int HighlightedPixels(CVorlenView& view, const Elem& e) {
+    const QImage image = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint centre = QPoint(e.x, e.y) - view.GetDeviceScrollPosition();
+    const QColor band = ToColor(drawing::kBand);
+    int count = 0;
+    for (int y = centre.y() - 16; y <= centre.y() + 16; ++y)
+        for (int x = centre.x() - 30; x <= centre.x() + 30; ++x)
+            if (image.valid(x, y) && image.pixelColor(x, y) == band)
+                ++count;
+    return count;
+}
+
+enum class Way { Tab, Enter, KeypadNext, DoubleClick };
+
+struct ArrivalCase {
+    std::string name;
+    Way way; // to element 1 of "5 16/27"
+};
+
+class Arrival : public EditingFixture, public ::testing::TestWithParam<ArrivalCase> {
+protected:
+    void ArriveAtSecond(Way way) {
+        switch (way) {
+        case Way::Tab:
+            Edit(0, 0);
+            Key(Qt::Key_Tab);
+            break;
+        case Way::Enter:
+            Edit(0, 0);
+            Key(Qt::Key_Return);
+            break;
+        case Way::KeypadNext:
+            view->OnCommand(ID_NUMPAD);
+            Paint();
+            view->m_pEnterElemDlg->OnOK();
+            break;
+        case Way::DoubleClick:
+            Edit(0, 1);
+            break;
+        }
+        Paint();
+    }
+};
+
+TEST_P(Arrival, SelectsTheWholeTextAndTypingReplacesIt) {
+    ShowTape({"5 16/27"});
+    ArriveAtSecond(GetParam().way);
+    ASSERT_TRUE(view->m_bEditing);
+    ASSERT_EQ(view->m_nElem, 1);
+    EXPECT_TRUE(view->m_bWholeSelected);
+    EXPECT_GT(HighlightedPixels(*view, E(0, 1)), 20) << "the selection shows";
+    Type("7");
+    EXPECT_EQ(view->m_strEdit, "7");
+    EXPECT_EQ(Stored(0, 1), "7");
+    EXPECT_EQ(Stored(0, 0), "5");
+    EXPECT_EQ(HighlightedPixels(*view, E(0, 1)), 0) << "typed text is not selected";
+}
+
+TEST_P(Arrival, BackspaceOrDeleteClearsToZero) {
+    for (const Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete}) {
+        SCOPED_TRACE(key);
+        doc.m_matrices.clear();
+        ShowTape({"5 16/27"});
+        ArriveAtSecond(GetParam().way);
+        Key(key);
+        EXPECT_EQ(view->m_strEdit, "0");
+        EXPECT_EQ(Stored(0, 1), "0");
+    }
+}
+
+TEST_P(Arrival, AClickOrAnArrowPlacesTheCaretAsBefore) {
+    const struct {
+        const char* name;
+        std::function<void()> place;
+        const char* after; // "9" typed then
+    } ways[] = {
+        {"Click", [this] { Click(At(0, 1, 4, -8)); }, "169/27"},
+        {"Home", [this] { Key(Qt::Key_Home); }, "16/927"},
+        {"End", [this] { Key(Qt::Key_End); }, "16/279"},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.name);
+        doc.m_matrices.clear();
+        ShowTape({"5 16/27"});
+        ArriveAtSecond(GetParam().way);
+        w.place();
+        EXPECT_FALSE(view->m_bWholeSelected);
+        EXPECT_EQ(HighlightedPixels(*view, E(0, 1)), 0);
+        Type("9");
+        EXPECT_EQ(view->m_strEdit, w.after);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editing, Arrival,
+                         ::testing::Values(ArrivalCase{"Tab", Way::Tab},
+                                           ArrivalCase{"Enter", Way::Enter},
+                                           ArrivalCase{"KeypadNext", Way::KeypadNext},
+                                           ArrivalCase{"DoubleClick", Way::DoubleClick}),
+                         ByName());
 
 } // namespace

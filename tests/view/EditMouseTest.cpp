@@ -30,7 +30,7 @@ TEST_F(Mouse, DoubleClickBesideTheElementsEndsEditingAndKeepsTheText) {
     Type("5");
     DoubleClick(QPoint(5, 5));
     EXPECT_FALSE(view->m_bEditing);
-    EXPECT_EQ(Stored(0, 0), "15");
+    EXPECT_EQ(Stored(0, 0), "5");
     EXPECT_TRUE(enabled[ID_INVERSE]);
     EXPECT_FALSE(view->IsCaretShown());
 }
@@ -52,8 +52,8 @@ TEST_F(Mouse, DoubleClickOnAnotherElementMovesEditingThere) {
     EXPECT_EQ(view->m_nElem, 0);
     EXPECT_EQ(view->m_strEdit, "1");
     Type("8");
-    EXPECT_EQ(Stored(0, 0), "18");
-    EXPECT_EQ(Stored(1, 0), "37");
+    EXPECT_EQ(Stored(0, 0), "8");
+    EXPECT_EQ(Stored(1, 0), "7");
 }
 
 TEST_F(Mouse, NoEditingStartsInDecimalModeOrWhileAMatrixIsEntered) {

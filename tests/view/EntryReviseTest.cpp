@@ -97,8 +97,10 @@ TEST_F(EntryRevise, FirstEntryPreviewsFollowsAndCancels) {
 }
 
 TEST_F(EntryRevise, CancelKeepsTheModifiedFlagWhileMemoriesHoldMatrices) {
-    ShowTape({});
-    doc.m_memories[2] = Matrix("1 2");
+    ShowTape({"1 2"});
+    doc.OnStoreMatrix(2);
+    Command(ID_UNDO_OPERATION);
+    ASSERT_TRUE(doc.m_matrices.empty());
     Command(ID_ENTER_MATRIX);
     ClickControl(Entry(), IDC_CANCEL);
     EXPECT_TRUE(doc.m_matrices.empty());
@@ -274,9 +276,48 @@ TEST_F(EntryRevise, CancelGivesTheMatrixBackWithoutLabels) {
     EXPECT_EQ(Newest().type, Augmented);
     EXPECT_EQ(Newest().labelsFlag, 0);
     EXPECT_TRUE(doc.IsModified());
-    // Undo takes the revised matrix off the tape.
+    // Undo takes the revision back, labels and all; then the matrix goes.
+    Command(ID_UNDO_OPERATION);
+    ASSERT_EQ(doc.m_matrices.size(), 1u);
+    EXPECT_EQ(Newest().labels, (std::vector<std::string>{"R1+R2", "NULL"}));
     Command(ID_UNDO_OPERATION);
     EXPECT_TRUE(doc.m_matrices.empty());
+}
+
+TEST_F(EntryRevise, UndoTakesBackARevisionAndItsTypedElementsThenTheMatrix) {
+    ShowTape({"5", "1 2; 3 4"});
+    Command(ID_REVISE_MATRIX);
+    TypeInto(Revise(), 1086, "1");
+    TypeInto(Revise(), 1087, "2");
+    ClickControl(Revise(), IDC_OK);
+    ASSERT_TRUE(view->m_bEditing) << "the keypad types the inserted row";
+    Type("7");
+    Key(Qt::Key_Escape);
+    ASSERT_EQ(NewestText(), "1 2; 7 0; 3 4");
+
+    const std::vector<std::string> undone{"1 2; 0 0; 3 4", "1 2; 3 4", "5"};
+    for (const std::string& newest : undone) {
+        Command(ID_UNDO_OPERATION);
+        EXPECT_EQ(NewestText(), newest);
+    }
+    EXPECT_EQ(doc.m_matrices.size(), 1u);
+    for (const char* newest : {"1 2; 3 4", "1 2; 0 0; 3 4", "1 2; 7 0; 3 4"}) {
+        Command(ID_REDO_OPERATION);
+        EXPECT_EQ(NewestText(), newest);
+    }
+    EXPECT_EQ(doc.m_matrices.size(), 2u);
+}
+
+TEST_F(EntryRevise, UndoWhileRevisingEndsTheRevisionAndTakesItBack) {
+    ShowTape({"1 2; 3 4"});
+    Command(ID_REVISE_MATRIX);
+    TypeInto(Revise(), 1086, "1");
+    ASSERT_EQ(NewestText(), "0 0; 1 2; 3 4");
+    Command(ID_UNDO_OPERATION);
+    EXPECT_FALSE(Revise().isVisible());
+    EXPECT_FALSE(view->m_bRevising);
+    ASSERT_EQ(doc.m_matrices.size(), 1u);
+    EXPECT_EQ(NewestText(), "1 2; 3 4");
 }
 
 TEST_F(EntryRevise, ChoicesSetCountAndStartAndTheTypeFollows) {

@@ -326,10 +326,13 @@ TEST_F(ViewTest, UndoOfTheOnlyMatrixKeepsUnsavedMemories) {
         doc.m_matrices.clear();
         for (auto& slot : doc.m_memories)
             slot.reset();
-        if (c.occupiedSlot >= 0)
-            doc.m_memories[static_cast<std::size_t>(c.occupiedSlot)] =
-                ElemMatrix::LabellessCopy(Matrix("1"));
         Append("1 2; 3 4");
+        // The revision backup is kept aside; a memory is stored, a change
+        // the saved file does not have.
+        if (c.occupiedSlot == 0)
+            doc.m_memories[0] = ElemMatrix::LabellessCopy(Matrix("1"));
+        else if (c.occupiedSlot > 0)
+            doc.OnStoreMatrix(c.occupiedSlot);
         ASSERT_TRUE(doc.IsModified());
         doc.m_bRecalled = true;
         view->OnInitialUpdate();

@@ -1,0 +1,150 @@
+// Undo and Redo of what is typed into the tape: each editing of one element
+// is a step Undo takes back before it removes matrices, Redo puts the steps
+// back in order, Ctrl+Z while editing gives the element back its first
+// value, and the modified flag follows the state last saved.
+#include "EditingFixture.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace view_test;
+
+class EditUndo : public EditingFixture, public ::testing::Test {
+protected:
+    // The tape, saved, so that the document is at its saved state.
+    void ShowSaved(const std::vector<const char*>& matrices) {
+        ShowTape(matrices);
+        ASSERT_TRUE(doc.OnSaveDocument(folder.filePath("saved.vln").toStdString()));
+        ASSERT_FALSE(doc.IsModified());
+    }
+    void Undo() {
+        view->OnCommand(ID_UNDO_OPERATION);
+        Paint();
+    }
+    void Redo() {
+        view->OnCommand(ID_REDO_OPERATION);
+        Paint();
+    }
+    // The tape as "5 16/27 | 3": its matrices, oldest first.
+    std::string Tape() const {
+        std::string text;
+        for (std::size_t m = 0; m < doc.m_matrices.size(); ++m) {
+            if (m > 0)
+                text += " | ";
+            for (std::size_t e = 0; e < doc.m_matrices[m].elems.size(); ++e)
+                text += (e > 0 ? " " : "") + doc.m_matrices[m].elems[e].ToText();
+        }
+        return text;
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(EditUndo, UndoTakesBackTheEditedElementAndKeepsTheMatrices) {
+    ShowSaved({"16/27 1", "3"});
+    Edit(0, 0);
+    Type("7");
+    Key(Qt::Key_Escape);
+    ASSERT_EQ(Tape(), "7 1 | 3");
+    Undo();
+    EXPECT_EQ(Tape(), "16/27 1 | 3");
+    Undo();
+    EXPECT_EQ(Tape(), "16/27 1") << "then the matrices go, newest first";
+    Redo();
+    Redo();
+    EXPECT_EQ(Tape(), "7 1 | 3");
+}
+
+TEST_F(EditUndo, EditsOfTwoElementsAreUndoneNewestFirst) {
+    ShowSaved({"16/27 1", "3"});
+    Edit(0, 0);
+    Type("7");
+    Key(Qt::Key_Tab);
+    Type("8");
+    Key(Qt::Key_Escape);
+    ASSERT_EQ(Tape(), "7 8 | 3");
+    const std::vector<std::string> undone{"7 1 | 3", "16/27 1 | 3", "16/27 1", ""};
+    for (const std::string& tape : undone) {
+        Undo();
+        EXPECT_EQ(Tape(), tape);
+    }
+    for (auto tape = undone.rbegin() + 1; tape != undone.rend(); ++tape) {
+        Redo();
+        EXPECT_EQ(Tape(), *tape);
+    }
+    Redo();
+    EXPECT_EQ(Tape(), "7 8 | 3");
+}
+
+TEST_F(EditUndo, UndoOfAnEditReturnsToTheSavedStateAndRedoLeavesIt) {
+    ShowSaved({"16/27 1"});
+    Edit(0, 1);
+    Type("5");
+    Key(Qt::Key_Escape);
+    EXPECT_TRUE(doc.IsModified());
+    Undo();
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(enabled[ID_INVERSE]) << "the matrix is still there to work on";
+    Redo();
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(EditUndo, ANewEditClearsWhatCouldBeRedone) {
+    ShowSaved({"16/27 1", "3"});
+    Undo();
+    ASSERT_TRUE(doc.CanRedo());
+    Edit(0, 1);
+    Type("5");
+    EXPECT_FALSE(doc.CanRedo());
+    Key(Qt::Key_Escape);
+    Redo();
+    EXPECT_EQ(Tape(), "16/27 5");
+}
+
+TEST_F(EditUndo, CtrlZWhileEditingRestoresTheValueTheEditingBeganWith) {
+    ShowSaved({"16/27 1", "3"});
+    Edit(0, 0);
+    Type("45/");
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(view->m_bEditing);
+    EXPECT_EQ(view->m_strEdit, "16/27");
+    EXPECT_EQ(Stored(0, 0), "16/27");
+    EXPECT_TRUE(view->m_bWholeSelected) << "selected as on arrival";
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.m_matrices.size(), 2u);
+
+    Type("2");
+    Key(Qt::Key_Escape);
+    ASSERT_EQ(Tape(), "2 1 | 3");
+    Undo();
+    EXPECT_EQ(Tape(), "16/27 1 | 3") << "one step for the whole editing";
+}
+
+TEST_F(EditUndo, CtrlZRestoresOnlyTheElementUnderEdit) {
+    ShowSaved({"16/27 1"});
+    Edit(0, 0);
+    Type("7");
+    Key(Qt::Key_Tab);
+    Type("8");
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Tape(), "7 1");
+    EXPECT_TRUE(view->m_bEditing);
+    EXPECT_EQ(view->m_nElem, 1);
+}
+
+TEST_F(EditUndo, UndoWhileEditingTakesTheEditingBackAndGoesOn) {
+    ShowSaved({"16/27 1"});
+    Edit(0, 0);
+    Type("7");
+    view->OnUndoOperation();
+    Paint();
+    EXPECT_EQ(Tape(), "16/27 1");
+    EXPECT_TRUE(view->m_bEditing);
+    EXPECT_EQ(view->m_strEdit, "16/27");
+    EXPECT_FALSE(doc.IsModified());
+    Type("3");
+    EXPECT_EQ(Tape(), "3 1");
+}
+
+} // namespace
