@@ -3,7 +3,6 @@
 // real dialog; tests install one that records the texts and answers.
 #pragma once
 
-#include <concepts>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -31,6 +30,15 @@ enum MessageBoxAnswer : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 // made from a callable taking all three, or from one taking only the text
 // and the type, for handlers that have no use for the copy text.
 class MessageBoxHandler {
+    template <typename F>
+    static constexpr bool kTakesCopyText =
+        !std::is_same_v<std::decay_t<F>, MessageBoxHandler> &&
+        std::is_invocable_r_v<int, F&, const std::string&, unsigned, const std::string&>;
+    template <typename F>
+    static constexpr bool kTakesTextAndType =
+        !std::is_same_v<std::decay_t<F>, MessageBoxHandler> && !kTakesCopyText<F> &&
+        std::is_invocable_r_v<int, F&, const std::string&, unsigned>;
+
 public:
     using Function =
         std::function<int(const std::string& text, unsigned type, const std::string& copyText)>;
@@ -38,16 +46,11 @@ public:
     MessageBoxHandler() = default;
     MessageBoxHandler(std::nullptr_t) {}
 
-    template <typename F>
-    requires(!std::same_as<std::remove_cvref_t<F>, MessageBoxHandler> &&
-             std::is_invocable_r_v<int, F&, const std::string&, unsigned, const std::string&>)
-        MessageBoxHandler(F f)
-        : m_function(std::move(f)) {}
+    template <typename F, std::enable_if_t<kTakesCopyText<F>, int> = 0>
+    MessageBoxHandler(F f) : m_function(std::move(f)) {}
 
-    template <typename F>
-    requires(!std::same_as<std::remove_cvref_t<F>, MessageBoxHandler> &&
-             !std::is_invocable_v<F&, const std::string&, unsigned, const std::string&> &&
-             std::is_invocable_r_v<int, F&, const std::string&, unsigned>) MessageBoxHandler(F f)
+    template <typename F, std::enable_if_t<kTakesTextAndType<F>, int> = 0>
+    MessageBoxHandler(F f)
         : m_function([f = std::move(f)](const std::string& text, unsigned type,
                                         const std::string&) mutable { return f(text, type); }) {}
 

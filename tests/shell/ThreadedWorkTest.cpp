@@ -257,9 +257,10 @@ struct DialogState {
 };
 
 DialogState StateOf(const QProgressDialog& dialog) {
+    // A busy bar has no value to show.
     const auto* bar = dialog.findChild<QProgressBar*>();
-    return {dialog.minimum(), dialog.maximum(), bar ? bar->value() : -1,
-            dialog.labelText().toStdString()};
+    const int value = dialog.maximum() == 0 ? 0 : (bar ? bar->value() : -1);
+    return {dialog.minimum(), dialog.maximum(), value, dialog.labelText().toStdString()};
 }
 
 std::ostream& operator<<(std::ostream& os, const DialogState& s) {
