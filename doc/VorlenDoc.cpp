@@ -149,9 +149,9 @@ void CVorlenDoc::OnDeterminant() {
     const FractionMatrix m = workMatrix;
     if (RunLongWork([&m, &determinant] { determinant = m.Determinant(); }) != WorkOutcome::Done)
         return;
-    // A long value is shown shortened; Copy gives all of it.
+    // A long value is shown shortened, in lines; Copy gives all of it.
     const std::string value = determinant.ToText();
-    AfxMessageBox("The Determinant is  " + ShortenedNumberText(value), MB_OK, value);
+    AfxMessageBox("The Determinant is  " + MessageNumberText(value), MB_OK, value);
 }
 
 void CVorlenDoc::OnRref() {

@@ -1,6 +1,6 @@
 // The Determinant's message: a value too long to take in is shown as its
-// first and last digits with the count of those between, and the box's Copy
-// gives the whole value.
+// first and last digits with the count of those between, a long one in
+// lines that fit the box, and the box's Copy gives the whole value.
 #include "DocTestSupport.h"
 
 #include "doc/ShortenedNumber.h"
@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -23,51 +24,67 @@ std::string Digits(std::size_t n, unsigned seed) {
     return s;
 }
 
+// The digits in lines of 60.
+std::string Lines(const std::string& digits) {
+    std::string lines;
+    for (std::size_t at = 0; at < digits.size(); at += 60)
+        lines += (at > 0 ? "\n" : "") + digits.substr(at, 60);
+    return lines;
+}
+
 // What a shortened number of these digits reads.
 std::string Shortened(const std::string& digits) {
-    return digits.substr(0, 60) + "\u2026(" + std::to_string(digits.size() - 120) +
-           " more digits)\u2026" + digits.substr(digits.size() - 60);
+    return digits.substr(0, 60) + "\n\u2026(" + std::to_string(digits.size() - 120) +
+           " more digits)\u2026\n" + digits.substr(digits.size() - 60);
 }
 
 struct ShortenCase {
+    friend void PrintTo(const ShortenCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
     std::string value;
     std::string shown;
 };
 
-const std::string k300 = Digits(300, 1), k301 = Digits(301, 2), k1000 = Digits(1000, 3),
+const std::string k59 = Digits(59, 6), k60 = Digits(60, 7), k61 = Digits(61, 8),
+                  k300 = Digits(300, 1), k301 = Digits(301, 2), k1000 = Digits(1000, 3),
                   k450 = Digits(450, 4);
 
 const ShortenCase kShortenCases[] = {
     {"short_integer", "-2", "-2"},
     {"short_fraction", "-7/3", "-7/3"},
     {"zero", "0", "0"},
-    {"300_digits_whole", k300, k300},
-    {"negative_300_digits_whole", "-" + k300, "-" + k300},
+    {"one_line", k60, k60},
+    {"negative_one_line", "-" + k60, "-" + k60},
+    {"fraction_on_one_line", k60 + "/" + k59, k60 + "/" + k59},
+    {"two_lines", k61, k61.substr(0, 60) + "\n" + k61.substr(60)},
+    {"300_digits_whole_in_lines", k300, Lines(k300)},
+    {"negative_300_digits_whole", "-" + k300, "-" + Lines(k300)},
     {"301_digits", k301, Shortened(k301)},
     {"negative_1000_digits", "-" + k1000, "-" + Shortened(k1000)},
     {"fraction_both_long", "-" + k1000 + "/" + k450,
-     "-" + Shortened(k1000) + "/" + Shortened(k450)},
-    {"fraction_long_numerator", k301 + "/7", Shortened(k301) + "/7"},
-    {"fraction_long_denominator", "-3/" + k450, "-3/" + Shortened(k450)},
-    {"fraction_300_over_301", k300 + "/" + k301, k300 + "/" + Shortened(k301)},
+     "-" + Shortened(k1000) + "\n/" + Shortened(k450)},
+    {"fraction_long_numerator", k301 + "/7", Shortened(k301) + "\n/7"},
+    {"fraction_long_denominator", "-3/" + k450, "-3\n/" + Shortened(k450)},
+    {"fraction_61_over_2", k61 + "/2", Lines(k61) + "\n/2"},
+    {"fraction_300_over_301", k300 + "/" + k301, Lines(k300) + "\n/" + Shortened(k301)},
 };
 
-class ShortenNumber : public ::testing::TestWithParam<ShortenCase> {};
+class MessageNumber : public ::testing::TestWithParam<ShortenCase> {};
 
-TEST_P(ShortenNumber, KeepsBothEndsOfWhatIsTooLong) {
-    EXPECT_EQ(ShortenedNumberText(GetParam().value), GetParam().shown);
+TEST_P(MessageNumber, KeepsBothEndsOfWhatIsTooLongAndBreaksLongLines) {
+    EXPECT_EQ(MessageNumberText(GetParam().value), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, ShortenNumber, ::testing::ValuesIn(kShortenCases), ByName());
+INSTANTIATE_TEST_SUITE_P(Values, MessageNumber, ::testing::ValuesIn(kShortenCases), ByName());
 
-TEST(ShortenNumber, SaysHowManyDigitsAreLeftOut) {
-    EXPECT_EQ(ShortenedNumberText(Digits(1000, 5)).find("\u2026(880 more digits)\u2026"), 60u);
+TEST(MessageNumber, SaysHowManyDigitsAreLeftOut) {
+    EXPECT_EQ(MessageNumberText(Digits(1000, 5)).find("\n\u2026(880 more digits)\u2026\n"), 60u);
 }
 
 // The command: the box shows the value, shortened when long, and its Copy
 // gives all of it.
 struct DeterminantCase {
+    friend void PrintTo(const DeterminantCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
     std::string matrix;
     std::string value;
@@ -89,7 +106,7 @@ TEST_P(DeterminantMessage, ShowsTheValueShortenedAndCopiesItWhole) {
     Push(c.matrix);
     EXPECT_TRUE(doc.OnCommand(ID_DETERMINANT));
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "The Determinant is  " + ShortenedNumberText(c.value));
+    EXPECT_EQ(messages.shown[0].text, "The Determinant is  " + MessageNumberText(c.value));
     EXPECT_EQ(messages.shown[0].copyText, c.value);
 }
 

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <thread>
@@ -152,6 +153,7 @@ std::string LongFractions(int rows, int cols) {
 }
 
 struct ProgressCase {
+    friend void PrintTo(const ProgressCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
     std::function<void(const FractionMatrix&)> run;
     bool square;
