@@ -1,5 +1,6 @@
 #include "doc/VorlenDoc.h"
 
+#include "doc/ShortenedNumber.h"
 #include "matrix/Archive.h"
 #include "platform/LongWork.h"
 #include "platform/MessageBox.h"
@@ -192,7 +193,9 @@ void CVorlenDoc::OnDeterminant() {
     const FractionMatrix m = workMatrix;
     if (RunLongWork([&m, &determinant] { determinant = m.Determinant(); }) != WorkOutcome::Done)
         return;
-    AfxMessageBox("The Determinant is  " + determinant.ToText());
+    // A long value is shown shortened, in lines; Copy gives all of it.
+    const std::string value = determinant.ToText();
+    AfxMessageBox("The Determinant is  " + MessageNumberText(value), MB_OK, value);
 }
 
 void CVorlenDoc::OnRref() {

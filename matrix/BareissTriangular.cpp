@@ -21,6 +21,7 @@ std::vector<Fraction> UpperTriangular(const std::vector<Fraction>& elements, int
     std::size_t placed = 0;
     int swaps = 0;
     for (std::size_t c = 0; c < nc && placed < nr; ++c) {
+        ReportProgress(ProgressUnit::Column, c, nc);
         std::size_t i = placed;
         while (i < nr && m[i * nc + c].IsZero())
             ++i;
@@ -51,6 +52,7 @@ std::vector<Fraction> UpperTriangular(const std::vector<Fraction>& elements, int
         previous = pivot;
         ++placed;
     }
+    ReportProgress(ProgressUnit::Column, nc, nc);
     // Row t holds its Bareiss values over divisor[t]; undo the row's scale.
     std::vector<Fraction> result(nr * nc);
     for (std::size_t t = 0; t < placed; ++t) {

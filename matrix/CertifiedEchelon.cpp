@@ -122,6 +122,7 @@ std::optional<std::vector<Fraction>> TryPrime(const std::vector<BigInt>& b, std:
     std::vector<Residues> n(r, Residues(nf));
     for (std::size_t t = 0; t < k; ++t) {
         CheckCancelled();
+        ReportProgress(ProgressUnit::Prime, t, k);
         const std::uint64_t p = crt.Prime(t);
         Residues bm;
         modular::Residues(b, p, bm);
@@ -152,6 +153,7 @@ std::optional<std::vector<Fraction>> TryPrime(const std::vector<BigInt>& b, std:
                     return std::nullopt;
         }
     }
+    ReportProgress(ProgressUnit::Prime, k, k);
     // The shape: row a is zero left of its pivot. A value is zero exactly
     // when all its residues are.
     for (std::size_t a = 0; a < r; ++a)

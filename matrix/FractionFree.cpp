@@ -59,6 +59,7 @@ Fraction Determinant(const std::vector<Fraction>& elements, int n) {
     BigInt previous(1);
     bool negate = false;
     for (int k = 0; k < n; ++k) {
+        ReportProgress(ProgressUnit::Column, k, n);
         int p = k;
         while (p < n && m.At(p, k).IsZero())
             ++p;
@@ -75,6 +76,7 @@ Fraction Determinant(const std::vector<Fraction>& elements, int n) {
         }
         previous = m.At(k, k);
     }
+    ReportProgress(ProgressUnit::Column, n, n);
     BigInt det = m.At(n - 1, n - 1);
     if (negate)
         det.Negate();
@@ -89,6 +91,7 @@ std::vector<Fraction> ReducedRowEchelon(const std::vector<Fraction>& elements, i
     BigInt den(1);
     int placed = 0;
     for (int c = 0; c < cols && placed < rows; ++c) {
+        ReportProgress(ProgressUnit::Column, c, cols);
         int p = placed;
         while (p < rows && m.At(p, c).IsZero())
             ++p;
@@ -109,6 +112,7 @@ std::vector<Fraction> ReducedRowEchelon(const std::vector<Fraction>& elements, i
         den = pivot;
         ++placed;
     }
+    ReportProgress(ProgressUnit::Column, cols, cols);
 
     std::vector<Fraction> result(elements.size());
     for (int i = 0; i < placed; ++i)

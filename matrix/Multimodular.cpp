@@ -23,6 +23,7 @@ BigInt IntegerResults(const std::vector<BigInt>& a, int n, std::vector<BigInt>* 
     std::vector<std::uint64_t> adjModP;
     for (std::size_t i = 0; i < k; ++i) {
         CheckCancelled();
+        ReportProgress(ProgressUnit::Prime, i, k);
         const std::uint64_t p = crt.Prime(i);
         std::vector<std::uint64_t> r;
         modular::Residues(a, p, r);
@@ -34,6 +35,7 @@ BigInt IntegerResults(const std::vector<BigInt>& a, int n, std::vector<BigInt>* 
             detResidues[i] = modular::DeterminantInPlace(r, n, p);
         }
     }
+    ReportProgress(ProgressUnit::Prime, k, k);
     if (adjugate) {
         adjugate->clear();
         adjugate->reserve(entries);

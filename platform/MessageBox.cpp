@@ -11,9 +11,9 @@ MessageBoxHandler& Handler() {
 
 } // namespace
 
-int AfxMessageBox(const std::string& text, unsigned type) {
+int AfxMessageBox(const std::string& text, unsigned type, const std::string& copyText) {
     if (Handler())
-        return Handler()(text, type);
+        return Handler()(text, type, copyText);
     switch (type & kMessageBoxButtons) {
     case MB_YESNO:
         return IDNO;

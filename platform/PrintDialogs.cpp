@@ -1,6 +1,9 @@
 #include "platform/PrintDialogs.h"
 
 #include <QAbstractPrintDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -15,8 +18,17 @@ PrintDialogHandler& Handler() {
     return handler;
 }
 
+// The print dialog takes the file to print to from the printer; a printer
+// that prints on paper is given it only in the dialog's file field, so that
+// it stays the destination offered.
 bool ShowPrintDialog(const PrintDialogRequest& request) {
+    const bool toFile = request.printer->outputFormat() == QPrinter::PdfFormat;
+    if (toFile && !request.pdfFileName.isEmpty())
+        request.printer->setOutputFileName(request.pdfFileName);
     QPrintDialog dialog(request.printer, request.parent);
+    if (!toFile && !request.pdfFileName.isEmpty())
+        if (auto* field = dialog.findChild<QLineEdit*>("filename"))
+            field->setText(request.pdfFileName);
     dialog.setMinMax(1, request.maxPage);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
@@ -40,6 +52,13 @@ void ShowPreview(const PrintDialogRequest& request) {
 }
 
 } // namespace
+
+QString PdfFileFor(const QString& documentPath, const QString& title) {
+    if (documentPath.isEmpty())
+        return QDir::current().absoluteFilePath(title + ".pdf");
+    const QFileInfo document(documentPath);
+    return document.absoluteDir().filePath(document.completeBaseName() + ".pdf");
+}
 
 bool AfxPrintDialog(const PrintDialogRequest& request) {
     if (Handler())

@@ -4,11 +4,14 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 
 struct CPrintInfo {
     int m_nCurPage = 1;      // the page being drawn, counted from 1
     bool m_bPreview = false; // the pages go to the print preview
     bool m_bDirect = false;  // printed without the print dialog
+    // The PDF file the print dialog offers for printing to a file.
+    std::string m_strPdfFile;
 
     void SetMaxPage(int pages) { m_nMaxPage = std::max(1, pages); }
     int GetMaxPage() const { return m_nMaxPage; }

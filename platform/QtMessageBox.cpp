@@ -3,9 +3,11 @@
 #include "platform/MessageBox.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 
 namespace {
@@ -45,6 +47,28 @@ private:
     QPointer<const QWidget> m_owner;
 };
 
+// A box with something to copy: its text can be selected, and a Copy button
+// puts the whole of `copyText` on the clipboard. The box stays open after a
+// Copy, so that its own buttons still give the answer.
+void AddCopyButton(QMessageBox& box, const QString& copyText) {
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QPushButton* copy = box.addButton("Copy", QMessageBox::ActionRole);
+    copy->setAutoDefault(false);
+    // Every button of a message box closes it; the Copy button's clicks are
+    // taken from the box and only copy.
+    QObject::disconnect(copy, &QAbstractButton::clicked, nullptr, nullptr);
+    QObject::connect(copy, &QAbstractButton::clicked, copy,
+                     [copyText] { QGuiApplication::clipboard()->setText(copyText); });
+    // Enter still gives the answer (OK or Yes), not a Copy.
+    for (QAbstractButton* button : box.buttons()) {
+        const QMessageBox::ButtonRole role = box.buttonRole(button);
+        if (role == QMessageBox::AcceptRole || role == QMessageBox::YesRole) {
+            box.setDefaultButton(qobject_cast<QPushButton*>(button));
+            break;
+        }
+    }
+}
+
 } // namespace
 
 QRect MessageBoxPlacement(const QWidget* owner, QSize size) {
@@ -68,31 +92,34 @@ QRect MessageBoxPlacement(const QWidget* owner, QSize size) {
 
 void InstallQtMessageBoxHandler(QWidget* parent) {
     QPointer<QWidget> owner(parent);
-    SetMessageBoxHandler([owner](const std::string& text, unsigned type) {
-        QMessageBox box(IconFor(type), QApplication::applicationName(),
-                        QString::fromStdString(text), QMessageBox::NoButton, owner.data());
-        switch (type & kMessageBoxButtons) {
-        case MB_YESNO:
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            break;
-        case MB_YESNOCANCEL:
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-            break;
-        default:
-            box.setStandardButtons(QMessageBox::Ok);
-            break;
-        }
-        CentreOnOwner centring(owner.data());
-        box.installEventFilter(&centring);
-        switch (box.exec()) {
-        case QMessageBox::Yes:
-            return static_cast<int>(IDYES);
-        case QMessageBox::No:
-            return static_cast<int>(IDNO);
-        case QMessageBox::Cancel:
-            return static_cast<int>(IDCANCEL);
-        default:
-            return static_cast<int>(IDOK);
-        }
-    });
+    SetMessageBoxHandler(
+        [owner](const std::string& text, unsigned type, const std::string& copyText) {
+            QMessageBox box(IconFor(type), QApplication::applicationName(),
+                            QString::fromStdString(text), QMessageBox::NoButton, owner.data());
+            switch (type & kMessageBoxButtons) {
+            case MB_YESNO:
+                box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+                break;
+            case MB_YESNOCANCEL:
+                box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+                break;
+            default:
+                box.setStandardButtons(QMessageBox::Ok);
+                break;
+            }
+            if (!copyText.empty())
+                AddCopyButton(box, QString::fromStdString(copyText));
+            CentreOnOwner centring(owner.data());
+            box.installEventFilter(&centring);
+            switch (box.exec()) {
+            case QMessageBox::Yes:
+                return static_cast<int>(IDYES);
+            case QMessageBox::No:
+                return static_cast<int>(IDNO);
+            case QMessageBox::Cancel:
+                return static_cast<int>(IDCANCEL);
+            default:
+                return static_cast<int>(IDOK);
+            }
+        });
 }

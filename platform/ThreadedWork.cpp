@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QPointer>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <thread>
@@ -57,17 +60,48 @@ std::unique_ptr<QProgressDialog> MakeProgressDialog(QWidget* parent) {
     dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint);
     dialog->setWindowTitle(QApplication::applicationName());
-    dialog->setLabelText("Computing...");
     dialog->setCancelButtonText("Cancel");
-    // No measure of how far the work has come: a busy bar.
-    dialog->setRange(0, 0);
+    ShowProgress(*dialog, Progress{});
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setAutoClose(false);
     dialog->setAutoReset(false);
     return dialog;
 }
 
+// How often the dialog looks at the work's progress, in milliseconds.
+constexpr int kProgressPoll = 100;
+
 } // namespace
+
+void ShowProgress(QProgressDialog& dialog, Progress progress) {
+    const char* unit = nullptr;
+    switch (progress.unit) {
+    case ProgressUnit::Column:
+        unit = "Column";
+        break;
+    case ProgressUnit::Prime:
+        unit = "Prime";
+        break;
+    case ProgressUnit::None:
+        break;
+    }
+    if (!unit || progress.total == 0) {
+        // No measure of how far the work has come: a busy bar.
+        dialog.setLabelText("Computing...");
+        dialog.setRange(0, 0);
+        return;
+    }
+    // The step under way: one past those done, the last once all are.
+    const std::uint32_t step = std::min(progress.done + 1, progress.total);
+    dialog.setLabelText(
+        QString("Computing...\n%1 %2 of %3").arg(unit).arg(step).arg(progress.total));
+    // The bar itself, not the dialog's setValue, which would run the event
+    // loop from inside the poll.
+    if (auto* bar = dialog.findChild<QProgressBar*>()) {
+        bar->setRange(0, static_cast<int>(progress.total));
+        bar->setValue(static_cast<int>(progress.done));
+    }
+}
 
 void RunOnWorkerThread(const std::function<void()>& work, CancelToken& token, QWidget* parent) {
     QEventLoop loop;
@@ -93,12 +127,20 @@ void RunOnWorkerThread(const std::function<void()>& work, CancelToken& token, QW
 
     const WaitCursor cursor;
     std::unique_ptr<QProgressDialog> progress;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (progress)
+            ShowProgress(*progress, token.GetProgress());
+    });
     const auto showProgress = [&] {
         progress = MakeProgressDialog(parent);
         QObject::connect(progress.get(), &QProgressDialog::canceled, [&token, &wake] {
             token.Cancel();
             wake();
         });
+        // How far the work has come, where it says so.
+        ShowProgress(*progress, token.GetProgress());
+        poll.start(kProgressPoll);
         // The dialog takes the clicks now: the cursor over it is an arrow.
         QApplication::changeOverrideCursor(Qt::BusyCursor);
         if (Handler())
@@ -131,6 +173,7 @@ void RunOnWorkerThread(const std::function<void()>& work, CancelToken& token, QW
     }
     worker.join();
     delay.stop();
+    poll.stop();
     progress.reset();
     if (error)
         std::rethrow_exception(error);

@@ -3,8 +3,10 @@
 // window keeps repainting. Input waits until the work ends (as it would in
 // a busy window) and the wait cursor shows; once the work has taken longer
 // than the progress delay, a modal progress dialog with Cancel comes up,
-// and Cancel stops the work at its next check. The worker has always ended
-// when the runner returns.
+// and Cancel stops the work at its next check. The dialog shows how far the
+// work has come where the work reports it (a bar and "Column 12 of 99"),
+// and a busy bar otherwise. The worker has always ended when the runner
+// returns.
 #pragma once
 
 #include "platform/LongWork.h"
@@ -16,6 +18,10 @@ class QWidget;
 
 // Installs the runner; progress dialogs open over `parent` (may be null).
 void InstallThreadedWorkRunner(QWidget* parent);
+
+// Puts the work's progress on its dialog: a bar of `done` of `total` and the
+// step under way, or a busy bar while the work has reported nothing.
+void ShowProgress(QProgressDialog& dialog, Progress progress);
 
 // The runner itself, for the installer and for tests.
 void RunOnWorkerThread(const std::function<void()>& work, CancelToken& token, QWidget* parent);

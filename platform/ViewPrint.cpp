@@ -46,6 +46,7 @@ bool CScrollView::DoPreparePrinting(CPrintInfo& info) {
     request.printer = &AfxPrinterHost().Printer();
     request.parent = this;
     request.maxPage = info.GetMaxPage();
+    request.pdfFileName = QString::fromStdString(info.m_strPdfFile);
     return AfxPrintDialog(request);
 }
 

@@ -11,18 +11,11 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-// The maker's addresses are settings of the build (see the top-level
-// CMakeLists.txt).
-#ifndef VORLEN_WEBSITE_URL
-#define VORLEN_WEBSITE_URL "https://vorlen.example.org/"
-#endif
+// The maker's address is a setting of the build (see shell/CMakeLists.txt).
 #ifndef VORLEN_MAIL_ADDRESS
 #define VORLEN_MAIL_ADDRESS "vorlen@example.org"
 #endif
 
-QUrl CAboutDlg::WebsiteUrl() {
-    return QUrl(QStringLiteral(VORLEN_WEBSITE_URL));
-}
 QUrl CAboutDlg::MailUrl() {
     return QUrl(QStringLiteral("mailto:" VORLEN_MAIL_ADDRESS));
 }
@@ -37,12 +30,9 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     auto* version = new QLabel("Vorlen Version 4.0", this);
     version->setTextFormat(Qt::PlainText);
 
-    m_pWebsite = new QPushButton("Website", this);
     m_pEmail = new QPushButton("Email Me", this);
     m_pOk = new QPushButton("OK", this);
-    m_pWebsite->setFlat(true);
     m_pEmail->setFlat(true);
-    m_pWebsite->setAutoDefault(false);
     m_pEmail->setAutoDefault(false);
     m_pOk->setDefault(true);
 
@@ -53,8 +43,9 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     top->addWidget(version);
     top->addStretch();
     auto* links = new QHBoxLayout;
-    links->addWidget(m_pWebsite);
+    links->addStretch();
     links->addWidget(m_pEmail);
+    links->addStretch();
     auto* ok = new QHBoxLayout;
     ok->addStretch();
     ok->addWidget(m_pOk);
@@ -65,9 +56,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     layout->addLayout(links);
     layout->addLayout(ok);
 
-    // The box stays open after either link; each press opens it again.
-    connect(m_pWebsite, &QPushButton::clicked, this,
-            [] { QDesktopServices::openUrl(WebsiteUrl()); });
+    // The box stays open after the link; each press opens it again.
     connect(m_pEmail, &QPushButton::clicked, this, [] { QDesktopServices::openUrl(MailUrl()); });
     connect(m_pOk, &QPushButton::clicked, this, &QDialog::accept);
     layout->addItem(new QSpacerItem(CaptionWidth(), 0, QSizePolicy::Fixed, QSizePolicy::Fixed));

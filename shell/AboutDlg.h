@@ -1,5 +1,6 @@
-// CAboutDlg: the program's icon and version, with buttons that hand the
-// maker's web page and mail address to the desktop.
+// CAboutDlg: the program's icon and version, with a button that hands the
+// maker's mail address to the desktop. (The program has no web page of its
+// own, so the box offers none.)
 #pragma once
 
 #include <QDialog>
@@ -11,12 +12,10 @@ class CAboutDlg : public QDialog {
 public:
     explicit CAboutDlg(QWidget* parent = nullptr);
 
-    static QUrl WebsiteUrl();
     static QUrl MailUrl();
     // The width the box needs for its whole caption in the title bar.
     int CaptionWidth() const;
 
-    QPushButton* m_pWebsite = nullptr;
     QPushButton* m_pEmail = nullptr;
     QPushButton* m_pOk = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "doc/VorlenDoc.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
+#include "platform/PrintDialogs.h"
 #include "platform/QtMessageBox.h"
 #include "platform/ThreadedWork.h"
 #include "shell/MainFrame.h"
@@ -11,9 +12,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <iostream>
@@ -168,8 +167,7 @@ bool CVorlenApp::PrintFromCommandLine(const CCommandLineInfo& cmdInfo) {
         destination = system.printerName();
     } else {
         // No printer: a PDF file beside the document, named after it.
-        const QFileInfo document(cmdInfo.m_strFileName);
-        destination = document.absoluteDir().filePath(document.completeBaseName() + ".pdf");
+        destination = PdfFileFor(cmdInfo.m_strFileName, {});
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(destination);
     }

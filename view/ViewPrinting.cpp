@@ -6,6 +6,7 @@
 // preview shows exactly the pages the printer gets.
 #include "doc/VorlenDoc.h"
 #include "platform/MessageBox.h"
+#include "platform/PrintDialogs.h"
 #include "platform/PrinterHost.h"
 #include "res/CommandIds.h"
 #include "view/DrawingConstants.h"
@@ -81,9 +82,12 @@ bool CVorlenView::OnPreparePrinting(CPrintInfo& info) {
         return false;
     }
 
-    // The job is named after the document; the print dialog offers the
-    // same name for a PDF file.
-    AfxPrinterHost().Printer().setDocName(QString::fromStdString(m_doc.GetTitle()));
+    // The job is named after the document; printing to a file goes to a
+    // PDF beside it, as printing from the command line does.
+    const QString title = QString::fromStdString(m_doc.GetTitle());
+    AfxPrinterHost().Printer().setDocName(title);
+    info.m_strPdfFile =
+        PdfFileFor(QString::fromStdString(m_doc.GetPathName()), title).toStdString();
     m_pPageStarts = Paginate(tape, page.V);
     m_xPrintCentre = page.H / 2;
     info.SetMaxPage(static_cast<int>(m_pPageStarts.size()) - 1);

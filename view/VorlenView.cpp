@@ -3,6 +3,7 @@
 #include "dialogs/NewMatrixDlg.h"
 #include "dialogs/ReviseDlg.h"
 #include "doc/VorlenDoc.h"
+#include "matrix/MatrixWriter.h"
 #include "platform/MessageBox.h"
 #include "platform/NullDC.h"
 #include "res/CommandIds.h"
@@ -121,7 +122,10 @@ void CVorlenView::RemoveTooWide() {
     // Still pending while the warning is up: a layout run meanwhile (the
     // window resized under the message box) must not start a second round.
     while (m_bTooWide && !m_doc.m_matrices.empty()) {
-        AfxMessageBox("WARNING: CPU May be Melting.", MB_OK | MB_ICONSTOP);
+        // The box's Copy keeps the result the user waited for, exactly as
+        // Copy Matrix writes it, before the matrix goes.
+        AfxMessageBox("WARNING: CPU May be Melting.", MB_OK | MB_ICONSTOP,
+                      MatrixAsText(m_doc.m_matrices.back()));
         // The layouts since may have settled it already.
         if (!m_bTooWide)
             break;

@@ -127,9 +127,9 @@ TEST_P(ThroughTheSeam, OnAnotherThreadGivesWhatItGivesAtOnce) {
     const std::thread::id window = std::this_thread::get_id();
     std::vector<std::thread::id> askedFrom;
     const MessageBoxHandler recorder = SetMessageBoxHandler(nullptr);
-    SetMessageBoxHandler([&](const std::string& text, unsigned type) {
+    SetMessageBoxHandler([&](const std::string& text, unsigned type, const std::string& copyText) {
         askedFrom.push_back(std::this_thread::get_id());
-        return recorder(text, type);
+        return recorder(text, type, copyText);
     });
     {
         const RunnerScope threaded(RunOnOtherThread);

@@ -1,6 +1,6 @@
 // Cancelling a computation: the token a thread installs makes every kernel
 // of the operation commands throw Cancelled at its next check, and nothing
-// else does.
+// else does. The same token carries how far the long kernels have come.
 #include "MatrixTestSupport.h"
 
 #include "matrix/Cancellation.h"
@@ -9,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
+#include <ostream>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -107,5 +111,131 @@ const KernelCase kKernels[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Kernels, KernelCancellation, ::testing::ValuesIn(kKernels), ByName());
+
+TEST(ReportProgress, ReachesOnlyTheTokenOfItsOwnThread) {
+    ReportProgress(ProgressUnit::Column, 1, 2); // no token: nothing happens
+    CancelToken token;
+    EXPECT_EQ(token.GetProgress(), Progress{}) << "nothing reported yet";
+    {
+        const CancelScope scope(token);
+        ReportProgress(ProgressUnit::Column, 11, 99);
+        EXPECT_EQ(token.GetProgress(), (Progress{ProgressUnit::Column, 11, 99}));
+        std::thread other([] { ReportProgress(ProgressUnit::Prime, 5, 6); });
+        other.join();
+        EXPECT_EQ(token.GetProgress(), (Progress{ProgressUnit::Column, 11, 99}));
+        ReportProgress(ProgressUnit::Prime, 40, 40);
+        EXPECT_EQ(token.GetProgress(), (Progress{ProgressUnit::Prime, 40, 40}));
+        // Counts past what the token holds stay in order: done never
+        // exceeds total.
+        ReportProgress(ProgressUnit::Prime, std::size_t{1} << 40, std::size_t{1} << 30);
+        const Progress huge = token.GetProgress();
+        EXPECT_EQ(huge.unit, ProgressUnit::Prime);
+        EXPECT_GT(huge.total, 1000000u);
+        EXPECT_EQ(huge.done, huge.total);
+    }
+    ReportProgress(ProgressUnit::Column, 1, 2);
+    EXPECT_EQ(token.GetProgress().unit, ProgressUnit::Prime) << "the scope has ended";
+}
+
+// A rows x cols matrix of 30-digit fractions from a fixed seed: long
+// enough that a watcher sees the steps go by.
+std::string LongFractions(int rows, int cols) {
+    std::mt19937_64 rng(2026);
+    std::string text;
+    for (int i = 0; i < rows; ++i) {
+        for (int j = 0; j < cols; ++j) {
+            text += j > 0 ? " " : (i > 0 ? "; " : "");
+            text += std::to_string(rng() % 1000000007) + kLong.substr(0, 20) + "/" +
+                    std::to_string(1 + rng() % 999983);
+        }
+    }
+    return text;
+}
+
+struct ProgressCase {
+    friend void PrintTo(const ProgressCase& c, std::ostream* os) { *os << c.name; }
+    std::string name;
+    std::function<void(const FractionMatrix&)> run;
+    bool square;
+    ProgressUnit unit;
+    // The steps the kernel counts; 0: as many as it finds it needs.
+    std::uint32_t steps;
+};
+
+class KernelProgress : public ::testing::TestWithParam<ProgressCase> {};
+
+// Another thread watches the token while the kernel runs: within each
+// unit the steps only go forward, over one total, and the last report is
+// every step done.
+TEST_P(KernelProgress, GoesForwardAndEndsWithEveryStepDone) {
+    const ProgressCase& c = GetParam();
+    // Square for the determinant and the inverse; two columns more for the
+    // echelon forms, whose certified route then has free columns to check.
+    const FractionMatrix m = M(LongFractions(14, c.square ? 14 : 16));
+    CancelToken token;
+    std::atomic<bool> finished{false};
+    std::vector<Progress> seen;
+    std::thread watcher([&] {
+        while (!finished.load()) {
+            const Progress p = token.GetProgress();
+            if (seen.empty() || !(seen.back() == p))
+                seen.push_back(p);
+            std::this_thread::yield();
+        }
+    });
+    {
+        const CancelScope scope(token);
+        c.run(m);
+    }
+    finished.store(true);
+    watcher.join();
+    const Progress last = token.GetProgress();
+    EXPECT_EQ(last.unit, c.unit);
+    EXPECT_GT(last.total, 0u);
+    EXPECT_EQ(last.done, last.total);
+    if (c.steps > 0) {
+        EXPECT_EQ(last.total, c.steps);
+    }
+    for (std::size_t i = 1; i < seen.size(); ++i) {
+        if (seen[i].unit != seen[i - 1].unit || seen[i - 1].unit == ProgressUnit::None)
+            continue;
+        EXPECT_EQ(seen[i].total, seen[i - 1].total) << "step " << i;
+        EXPECT_GE(seen[i].done, seen[i - 1].done) << "step " << i;
+    }
+    for (const Progress& p : seen)
+        EXPECT_LE(p.done, p.total);
+}
+
+const ProgressCase kProgressCases[] = {
+    {"Determinant", [](const FractionMatrix& m) { (void)m.Determinant(); }, true,
+     ProgressUnit::Prime, 0},
+    {"Inverse",
+     [](const FractionMatrix& m) {
+         FractionMatrix copy = m;
+         copy.Invert();
+     },
+     true, ProgressUnit::Prime, 0},
+    {"FractionFreeDeterminant",
+     [](const FractionMatrix& m) { (void)fraction_free::Determinant(m.Elements(), m.Rows()); },
+     true, ProgressUnit::Column, 14},
+    {"CertifiedEchelon",
+     [](const FractionMatrix& m) {
+         (void)certified_echelon::ReducedRowEchelon(m.Elements(), m.Rows(), m.Cols());
+     },
+     false, ProgressUnit::Prime, 0},
+    {"FractionFreeEchelon",
+     [](const FractionMatrix& m) {
+         (void)fraction_free::ReducedRowEchelon(m.Elements(), m.Rows(), m.Cols());
+     },
+     false, ProgressUnit::Column, 16},
+    {"UpperTriangular",
+     [](const FractionMatrix& m) {
+         FractionMatrix copy = m;
+         copy.UpperTriangular();
+     },
+     false, ProgressUnit::Column, 16},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kernels, KernelProgress, ::testing::ValuesIn(kProgressCases), ByName());
 
 } // namespace

@@ -1,5 +1,5 @@
-// The About box: its text, the two buttons that hand the maker's addresses
-// to the desktop (captured here), and closing it.
+// The About box: its text, the button that hands the maker's mail address
+// to the desktop (captured here), no link to a web page, and closing it.
 #include "ShellTestSupport.h"
 
 #include "res/CommandIds.h"
@@ -55,7 +55,6 @@ TEST_F(AboutBox, ShowsTheVersion) {
     }
     EXPECT_TRUE(icon) << "the program's icon";
     EXPECT_TRUE(texts.contains("Vorlen Version 4.0")) << texts.join('|').toStdString();
-    EXPECT_EQ(dlg.m_pWebsite->text(), "Website");
     EXPECT_EQ(dlg.m_pEmail->text(), "Email Me");
     EXPECT_EQ(dlg.m_pOk->text(), "OK");
     EXPECT_TRUE(dlg.m_pOk->isDefault());
@@ -71,20 +70,30 @@ TEST_F(AboutBox, IsWideEnoughForItsWholeCaption) {
     EXPECT_EQ(dlg.width(), dlg.minimumWidth()) << "and keeps its fixed size";
 }
 
-TEST_F(AboutBox, WebsiteAndEmailOpenTheirAddressesEachTimeAndTheBoxStays) {
-    QTest::mouseClick(dlg.m_pWebsite, Qt::LeftButton);
+TEST_F(AboutBox, EmailOpensTheMailAddressEachTimeAndTheBoxStays) {
     QTest::mouseClick(dlg.m_pEmail, Qt::LeftButton);
-    QTest::mouseClick(dlg.m_pWebsite, Qt::LeftButton);
-    ASSERT_EQ(urls.opened.size(), 3);
-    EXPECT_EQ(urls.opened[0], CAboutDlg::WebsiteUrl());
-    EXPECT_EQ(urls.opened[1], CAboutDlg::MailUrl());
-    EXPECT_EQ(urls.opened[2], CAboutDlg::WebsiteUrl());
+    QTest::mouseClick(dlg.m_pEmail, Qt::LeftButton);
+    EXPECT_EQ(urls.opened, (QList<QUrl>{CAboutDlg::MailUrl(), CAboutDlg::MailUrl()}));
     EXPECT_TRUE(dlg.isVisible());
 }
 
-TEST_F(AboutBox, AddressesAreAWebPageAndAMailLink) {
-    EXPECT_TRUE(CAboutDlg::WebsiteUrl().isValid());
-    EXPECT_TRUE(CAboutDlg::WebsiteUrl().scheme().startsWith("http"));
+// The program has no web page: no button or text of the box leads to one.
+TEST_F(AboutBox, OffersNoWebLink) {
+    QStringList buttons;
+    for (QPushButton* button : dlg.findChildren<QPushButton*>()) {
+        buttons << button->text();
+        if (button != dlg.m_pOk && button->isVisible())
+            QTest::mouseClick(button, Qt::LeftButton);
+    }
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{"Email Me", "OK"}));
+    for (const QUrl& url : urls.opened)
+        EXPECT_EQ(url.scheme(), "mailto") << url.toString().toStdString();
+    for (QLabel* label : dlg.findChildren<QLabel*>())
+        EXPECT_FALSE(label->text().contains("http")) << label->text().toStdString();
+}
+
+TEST_F(AboutBox, TheAddressIsAMailLink) {
     EXPECT_EQ(CAboutDlg::MailUrl().scheme(), "mailto");
     EXPECT_TRUE(CAboutDlg::MailUrl().path().contains('@'));
 }

@@ -2,15 +2,16 @@
 // toolbar, the Operations Bar as a dock, the View menu's toggles, and help.
 #include "ShellTestSupport.h"
 
+#include "dialogs/VorlenButton.h"
 #include "res/CommandIds.h"
 #include "shell/HelpWindow.h"
-#include "dialogs/VorlenButton.h"
 
 #include <QAction>
 #include <QDockWidget>
 #include <QEnterEvent>
 #include <QLabel>
 #include <QStatusBar>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QWhatsThis>
 #include <gmock/gmock.h>
@@ -264,6 +265,28 @@ TEST_F(Help, TextExplainsTheTapeTheOperationsAndTheKeys) {
     for (const char* topic : {"tape", "Transpose", "Inverse", "RREF", "Commute", "Decimals", "STO",
                               "RCL", "Ctrl+Z", "F1", "Shift+F1"})
         EXPECT_TRUE(text.contains(topic)) << topic;
+}
+
+// The help as the reader sees it: how elements are edited, with every key
+// that does so, the keypad's keys, and the texts Paste Matrix reads.
+TEST_F(Help, TextExplainsEditingTheKeypadAndPasting) {
+    QTextDocument document;
+    document.setHtml(CHelpWindow::HelpText());
+    const QString text = document.toPlainText();
+    const char* const topics[] = {
+        // Editing in place.
+        "Double-click", "whole text is selected", "Tab", "Enter", "Escape", "Left and Right arrows",
+        "Up and Down arrows", "Shift+Right", "Backspace", "Delete", "Ctrl+Z while editing",
+        "when its editing began", "right-click", "takes back the element edits and revisions",
+        // The keypad.
+        "NumPad", "keypad", "+/-", "<--", "CE", "1/x", "Next", "Done",
+        // Pasting a matrix.
+        "Paste Matrix", "spreadsheet", "[[1, 2], [3, 4]]", "array([1, 2, 3])", "Matrix([4, 4, 4])",
+        "is a column", "Matrix(2, 3, [1, 2, 3, 4, 5, 6])", "ImmutableMatrix", "SparseMatrix",
+        "eye(3)", "zeros(2, 3)", "ones(2, 3)", "diag(1, 2, 3)", "Rational(1, 3)", "S(1)/3",
+        "S.Half", "2**10", "[1 2; 3 4]", "\\frac", "refused with a message"};
+    for (const char* topic : topics)
+        EXPECT_TRUE(text.contains(QString::fromUtf8(topic))) << topic;
 }
 
 TEST_F(Help, ContextHelpEntersWhatsThisMode) {

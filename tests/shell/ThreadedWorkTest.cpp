@@ -1,14 +1,17 @@
 // Long computations away from the window's thread: the window repaints while
 // one runs, the progress dialog's Cancel stops it and leaves the document as
 // it was, every command waits meanwhile, and closing the window stops it
-// first. The progress dialog comes up at once here and goes to the test's
-// handler in place of being shown.
+// first; the dialog shows how far the work has come where the work says so.
+// The progress dialog comes up at once here and goes to the test's handler
+// in place of being shown.
 #include "ShellTestSupport.h"
 
 #include "platform/LongWork.h"
 #include "platform/ThreadedWork.h"
 #include "res/CommandIds.h"
 
+#include <QPointer>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
@@ -18,6 +21,8 @@
 #include <cstdint>
 #include <functional>
 #include <new>
+#include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <thread>
@@ -242,6 +247,83 @@ TEST_F(ThreadedWork, TheWindowRepaintsWithTheWaitCursorBeforeTheDialog) {
     EXPECT_TRUE(waitCursor);
     EXPECT_EQ(progressShown, 0);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the cursor is restored";
+}
+
+// What the dialog showed at one moment.
+struct DialogState {
+    int minimum, maximum, value;
+    std::string label;
+    bool operator==(const DialogState&) const = default;
+};
+
+DialogState StateOf(const QProgressDialog& dialog) {
+    // A busy bar has no value to show.
+    const auto* bar = dialog.findChild<QProgressBar*>();
+    const int value = dialog.maximum() == 0 ? 0 : (bar ? bar->value() : -1);
+    return {dialog.minimum(), dialog.maximum(), value, dialog.labelText().toStdString()};
+}
+
+std::ostream& operator<<(std::ostream& os, const DialogState& s) {
+    return os << s.minimum << ".." << s.maximum << " at " << s.value << " '" << s.label << "'";
+}
+
+// The work goes through stages at the test's word, each reporting a
+// progress (or none); at each, the test waits for the dialog's poll to
+// show it.
+TEST_F(ThreadedWork, TheDialogShowsHowFarTheWorkHasComeWhereItSays) {
+    struct Stage {
+        std::optional<Progress> report;
+        DialogState shown;
+    };
+    const std::vector<Stage> stages = {
+        {std::nullopt, {0, 0, 0, "Computing..."}},
+        {Progress{ProgressUnit::Column, 11, 99}, {0, 99, 11, "Computing...\nColumn 12 of 99"}},
+        {Progress{ProgressUnit::Column, 98, 99}, {0, 99, 98, "Computing...\nColumn 99 of 99"}},
+        {Progress{ProgressUnit::Prime, 0, 40}, {0, 40, 0, "Computing...\nPrime 1 of 40"}},
+        {Progress{ProgressUnit::Prime, 40, 40}, {0, 40, 40, "Computing...\nPrime 40 of 40"}},
+    };
+    std::atomic<std::size_t> stage{0};
+    std::vector<DialogState> seen;
+    // Polls until the dialog shows the stage, then lets the work go on;
+    // after the last stage (or a long wait) it presses Cancel. The timers
+    // go with the dialog.
+    std::function<void(QPointer<QProgressDialog>, int)> poll =
+        [&](QPointer<QProgressDialog> watched, int triesLeft) {
+            if (!watched)
+                return;
+            const std::size_t now = stage.load();
+            const DialogState state = StateOf(*watched);
+            if (state == stages[now].shown || triesLeft == 0) {
+                seen.push_back(state);
+                if (now + 1 == stages.size() || triesLeft == 0) {
+                    PressCancel(*watched);
+                    return;
+                }
+                stage.store(now + 1);
+                triesLeft = 400;
+            }
+            QTimer::singleShot(10, watched,
+                               [&poll, watched, triesLeft] { poll(watched, triesLeft - 1); });
+        };
+    onProgress = [&poll](QProgressDialog& dialog) { poll(&dialog, 400); };
+    const WorkOutcome outcome = RunLongWork([&] {
+        std::size_t reported = 0;
+        for (;;) {
+            CheckCancelled();
+            const std::size_t now = stage.load();
+            if (now != reported && stages[now].report) {
+                const Progress p = *stages[now].report;
+                ReportProgress(p.unit, p.done, p.total);
+            }
+            reported = now;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    EXPECT_EQ(outcome, WorkOutcome::Cancelled);
+    std::vector<DialogState> expected;
+    for (const Stage& s : stages)
+        expected.push_back(s.shown);
+    EXPECT_EQ(seen, expected);
 }
 
 TEST_F(ThreadedWork, OutOfMemoryInTheWorkIsReportedAndAppendsNothing) {

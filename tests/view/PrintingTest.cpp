@@ -5,12 +5,14 @@
 // commands with their dialogs answered by the test.
 #include "ViewTestSupport.h"
 #include "doc/VorlenDoc.h"
+#include "platform/PrintDialogs.h"
 #include "res/CommandIds.h"
 #include "support/MessageRecorder.h"
 #include "support/TestPrinter.h"
 #include "view/PrintLayout.h"
 #include "view/VorlenView.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPrintPreviewWidget>
 #include <QProcess>
@@ -380,6 +382,42 @@ TEST_F(Printing, PrintAsksTheDialogAndPrintsEveryPage) {
     EXPECT_EQ(PdfPageCount(PdfPath()), 2);
     EXPECT_TRUE(view.m_pPageStarts.empty()) << "the job has ended";
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// Printing to a file offers a PDF beside the document, named after it, as
+// the command line's printing writes; an untitled document's goes to the
+// current folder.
+TEST_F(Printing, PrintDialogOffersAPdfBesideTheDocument) {
+    struct Case {
+        std::string name;
+        QString documentPath; // empty: not yet saved
+        QString offered;
+    };
+    const QDir here = QDir::current();
+    const Case cases[] = {
+        {"untitled", "", here.absoluteFilePath("Untitled.pdf")},
+        {"saved", pdfDir.filePath("tape.vln"), pdfDir.filePath("tape.pdf")},
+        {"dotted_name", pdfDir.filePath("week 3.rref.vln"), pdfDir.filePath("week 3.rref.pdf")},
+        {"relative", "notes/tape.vln", here.absoluteFilePath("notes/tape.pdf")},
+    };
+    AppendRows({3});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.documentPath.isEmpty())
+            doc.OnNewDocument();
+        else
+            doc.SetPathName(c.documentPath.toStdString());
+        AppendRows({3});
+        QString offered;
+        dialogs.onRequest = [&offered](const PrintDialogRequest& request) {
+            offered = request.pdfFileName;
+        };
+        dialogs.answers = {false};
+        view.OnCommand(ID_FILE_PRINT);
+        EXPECT_EQ(offered, c.offered);
+        EXPECT_EQ(PdfFileFor(c.documentPath, QString::fromStdString(doc.GetTitle())), c.offered)
+            << "the command line's name";
+    }
 }
 
 TEST_F(Printing, PrintCancelledInItsDialogPrintsNothing) {

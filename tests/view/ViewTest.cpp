@@ -3,6 +3,7 @@
 // warning about elements too wide to draw.
 #include "ViewTestSupport.h"
 #include "doc/VorlenDoc.h"
+#include "matrix/MatrixWriter.h"
 #include "platform/MessageBox.h"
 #include "res/CommandIds.h"
 #include "shell/MainFrame.h"
@@ -42,10 +43,12 @@ public:
 class ViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_previousHandler = SetMessageBoxHandler([this](const std::string& text, unsigned type) {
-            messages.push_back({text, type});
-            return IDOK;
-        });
+        m_previousHandler = SetMessageBoxHandler(
+            [this](const std::string& text, unsigned type, const std::string& copyText) {
+                messages.push_back({text, type});
+                copies.push_back(copyText);
+                return IDOK;
+            });
         view = std::make_unique<TestView>(doc);
         view->SetCommandEnabler([this](int id, bool on) {
             enabled[id] = on;
@@ -95,6 +98,8 @@ protected:
     std::map<int, bool> enabled;
     int enableCalls = 0;
     std::vector<std::pair<std::string, unsigned>> messages;
+    // What each box's Copy button gives, in the order of `messages`.
+    std::vector<std::string> copies;
 
 private:
     MessageBoxHandler m_previousHandler;
@@ -435,6 +440,11 @@ TEST_P(TooWide, WarnsAfterTheLayoutAndRemovesTheNewest) {
     view->OnInitialUpdate();
     EXPECT_TRUE(messages.empty()) << "not inside the layout";
     ASSERT_EQ(doc.m_matrices.size(), c.tape.size());
+    // Each warning's Copy gives the matrix it removes, newest first, exactly
+    // as Copy Matrix writes it.
+    std::vector<std::string> removed;
+    for (std::size_t k = 0; k < c.warnings; ++k)
+        removed.push_back(MatrixAsText(doc.m_matrices[doc.m_matrices.size() - 1 - k]));
 
     QTest::qWait(0);
     EXPECT_EQ(messages.size(), c.warnings);
@@ -443,6 +453,7 @@ TEST_P(TooWide, WarnsAfterTheLayoutAndRemovesTheNewest) {
         EXPECT_EQ(type & kMessageBoxIcons, MB_ICONSTOP);
         EXPECT_EQ(type & kMessageBoxButtons, MB_OK);
     }
+    EXPECT_EQ(copies, removed);
     EXPECT_EQ(doc.m_matrices.size(), c.left);
     EXPECT_FALSE(view->m_bTooWide);
 
