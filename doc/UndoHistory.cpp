@@ -141,6 +141,13 @@ bool UndoHistory::Redo(Tape& tape) {
     return false;
 }
 
+int UndoHistory::NextUndoMatrix(const Tape& tape) const {
+    const int n = static_cast<int>(tape.size());
+    if (!m_undo.empty() && m_undo.back().kind != Kind::Appended && m_undo.back().matrix < n)
+        return m_undo.back().matrix;
+    return n - 1;
+}
+
 void UndoHistory::ClearRedo() {
     m_redo.clear();
     // A saved state ahead of this one can no longer be reached.

@@ -47,6 +47,9 @@ public:
     bool CanUndo(const Tape& tape) const { return !m_undo.empty() || !tape.empty(); }
     bool CanRedo() const { return !m_redo.empty(); }
     void ClearRedo();
+    // The position on the tape of the matrix the next Undo changes (the
+    // newest matrix when no step is left); -1 on an empty tape.
+    int NextUndoMatrix(const Tape& tape) const;
 
     // -- The saved state
     // Forgets every step; `atSaved`: the tape is the one last saved or

@@ -65,6 +65,11 @@ public:
     bool CanUndo() const { return m_history.CanUndo(m_matrices); }
     bool CanRedo() const { return m_history.CanRedo(); }
     void ClearRedo() { m_history.ClearRedo(); }
+    // The matrix the next Undo changes, or null on an empty tape.
+    const ElemMatrix* NextUndoMatrix() const {
+        const int i = m_history.NextUndoMatrix(m_matrices);
+        return i < 0 ? nullptr : &m_matrices[static_cast<std::size_t>(i)];
+    }
     // A token names one change made in several calls (one element's
     // editing, one revision, one entry): the calls with the same token make
     // one step.

@@ -123,9 +123,10 @@ void CVorlenView::RemoveTooWide() {
     // window resized under the message box) must not start a second round.
     while (m_bTooWide && !m_doc.m_matrices.empty()) {
         // The box's Copy keeps the result the user waited for, exactly as
-        // Copy Matrix writes it, before the matrix goes.
+        // Copy Matrix writes it, before the Undo below takes it back: the
+        // newest matrix, or the older one whose element was just edited.
         AfxMessageBox("WARNING: CPU May be Melting.", MB_OK | MB_ICONSTOP,
-                      MatrixAsText(m_doc.m_matrices.back()));
+                      MatrixAsText(*m_doc.NextUndoMatrix()));
         // The layouts since may have settled it already.
         if (!m_bTooWide)
             break;

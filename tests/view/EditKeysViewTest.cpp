@@ -268,6 +268,22 @@ TEST_F(Keys, ANumberTooWideToDrawIsTakenBack) {
     EXPECT_EQ(Stored(1, 0), "5");
 }
 
+// The warning's Copy gives the matrix its Undo changes: here the older one
+// whose element was edited, with the number as typed, not the newest.
+TEST_F(Keys, TheWarningCopiesTheEditedOlderMatrix) {
+    ShowTape({"1", "2"});
+    Edit(0, 0);
+    const std::string nines(200, '9');
+    Type(nines.c_str());
+    QCoreApplication::processEvents();
+    Paint();
+    ASSERT_EQ(messages, std::vector<std::string>{"WARNING: CPU May be Melting."});
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_NE(copies[0].find(nines), std::string::npos) << copies[0];
+    EXPECT_EQ(Stored(0, 0), "1");
+    EXPECT_EQ(doc.m_matrices.size(), 2u);
+}
+
 // -- Arriving at an element selects its whole text
 
 // The pixels of the element's edit box painted in the selection's colour.

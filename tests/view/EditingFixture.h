@@ -23,10 +23,12 @@ namespace view_test {
 class EditingFixture {
 protected:
     EditingFixture() {
-        m_previousHandler = SetMessageBoxHandler([this](const std::string& text, unsigned) {
-            messages.push_back(text);
-            return IDOK;
-        });
+        m_previousHandler = SetMessageBoxHandler(
+            [this](const std::string& text, unsigned, const std::string& copyText) {
+                messages.push_back(text);
+                copies.push_back(copyText);
+                return IDOK;
+            });
         m_previousClip = SetNumberClipboard(&clip);
     }
     ~EditingFixture() {
@@ -113,6 +115,8 @@ protected:
     std::unique_ptr<CVorlenView> view;
     std::map<int, bool> enabled;
     std::vector<std::string> messages;
+    // What each box's Copy button gives, in the order of `messages`.
+    std::vector<std::string> copies;
     CNumberClipboard clip;
 
 private:
