@@ -43,7 +43,8 @@ stored with every key, so the tape always shows what has been typed.</p>
 <table>
 <tr><td>Double-click</td><td>edit the element under the pointer; its whole
 text is selected, so typing replaces it</td></tr>
-<tr><td>0&ndash;9, -, ., /</td><td>type digits; <i>-</i> changes the sign,
+<tr><td>0&ndash;9, -, ., /</td><td>type digits; <i>-</i> changes the sign
+(over the whole text selected it starts a new negative number),
 <i>.</i> starts the decimals and <i>/</i> the denominator</td></tr>
 <tr><td>Backspace, Delete</td><td>delete the character before or after the
 caret; with the whole text selected, clear it to 0</td></tr>
