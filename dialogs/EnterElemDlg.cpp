@@ -27,7 +27,7 @@ void CEnterElemDlg::OnKey(int id) {
         m_target.Reciprocal();
         break;
     case IDC_KEY_SIGN:
-        m_target.OnChar('-');
+        m_target.OnSignKey();
         break;
     default:
         m_target.OnChar(static_cast<unsigned char>(KeypadChar(id)));

@@ -13,6 +13,8 @@ public:
     virtual ~CKeypadTarget() = default;
     // A typed character: a digit, '.', '/', Backspace (8), '-' or Enter (13).
     virtual void OnChar(unsigned ch) = 0;
+    // The "+/-" key: the sign of the element changes.
+    virtual void OnSignKey() = 0;
     virtual void ClearEntry() = 0;
     virtual void Reciprocal() = 0;
     // "Done": the element is stored and editing ends.

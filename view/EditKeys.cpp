@@ -356,6 +356,14 @@ EditStep OnEditChar(CEditState& s, unsigned ch) {
     return step;
 }
 
+void OnEditSign(CEditState& s) {
+    if (!s.m_bWholeSelected || s.m_strEdit == "0") {
+        OnEditChar(s, '-');
+        return;
+    }
+    ToggleSign(s);
+}
+
 int NextOnTab(int elem, int rows, int cols) {
     return elem >= rows * cols - 1 ? 0 : elem + 1;
 }

@@ -32,6 +32,11 @@ enum class EditStep {
 // would break it.
 EditStep OnEditChar(CEditState& s, unsigned ch);
 
+// The keypad's sign key. Over the whole element selected, other than a
+// fresh "0", the value's sign changes and the text stays selected, so the
+// next digit still replaces it; otherwise it is the character '-'.
+void OnEditSign(CEditState& s);
+
 // One key going down. `shiftHeld` says whether Shift is down with it.
 // False for keys the editor does not handle (nothing changed). The arrows,
 // Home and End end a whole selection; Home and End put the caret at the

@@ -86,6 +86,17 @@ void CVorlenView::OnChar(unsigned ch) {
     CommonTail();
 }
 
+void CVorlenView::OnSignKey() {
+    if (!m_bEditing)
+        return;
+    if (!EditedElem()) {
+        EndEditing();
+        return;
+    }
+    OnEditSign(*this);
+    CommonTail();
+}
+
 void CVorlenView::OnKeyDown(int vk, bool shiftHeld) {
     if (!m_bEditing)
         return;

@@ -120,6 +120,7 @@ public:
     // A typed character and a key going down, as the keyboard and the
     // keypad deliver them (codes of EditKeys.h).
     void OnChar(unsigned ch) override;
+    void OnSignKey() override;
     void OnKeyDown(int vk, bool shiftHeld);
     // The mouse, at window (client) points.
     void OnLButtonDown(CPoint point);

@@ -46,6 +46,7 @@ public:
     void SetByColumns(bool) override {}
     void OnNumPad() override {}
     void OnChar(unsigned) override {}
+    void OnSignKey() override {}
     void ClearEntry() override {}
     void Reciprocal() override {}
     void OnKeypadDone() override {}

@@ -97,6 +97,42 @@ TEST_F(Keypad, AnElementBeyondTheCurrentMatrixStartsAtTheFirst) {
     EXPECT_EQ(view->m_strEdit, "7");
 }
 
+// The sign key changes the sign of the element it arrives at; the text
+// stays selected, so the next digit still replaces it. On a fresh "0" it
+// starts a negative number, as typing "-" does.
+struct SignCase {
+    friend void PrintTo(const SignCase& c, std::ostream* os) { *os << c.name; }
+    std::string name;
+    const char* element;
+    std::vector<int> keys; // after arriving: IDC_KEY_SIGN, or a digit d as -d
+    std::string stored;
+};
+
+class KeypadSign : public Keypad, public ::testing::WithParamInterface<SignCase> {};
+
+TEST_P(KeypadSign, ChangesTheSignOfTheArrivedElement) {
+    const SignCase& c = GetParam();
+    ShowTape({c.element});
+    NumPad();
+    ASSERT_TRUE(view->m_bWholeSelected);
+    for (int key : c.keys) {
+        if (key < 0)
+            Digit(-key);
+        else
+            Press(key);
+    }
+    EXPECT_EQ(Stored(0, 0), c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arriving, KeypadSign,
+    ::testing::Values(SignCase{"Fraction", "16/27", {IDC_KEY_SIGN}, "-16/27"},
+                      SignCase{"TwiceIsTheSame", "-3/4", {IDC_KEY_SIGN, IDC_KEY_SIGN}, "-3/4"},
+                      SignCase{"Negative", "-5", {IDC_KEY_SIGN}, "5"},
+                      SignCase{"ThenADigitReplaces", "16/27", {IDC_KEY_SIGN, -7}, "7"},
+                      SignCase{"FreshZeroStartsANegative", "0", {IDC_KEY_SIGN, -7}, "-7"}),
+    ByName());
+
 TEST_F(Keypad, NothingOnAnEmptyTape) {
     ShowTape({});
     NumPad();
