@@ -6,4 +6,4 @@ cd "$(dirname "$0")"
 ./scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORLEN_BUILD_TESTS=OFF >/dev/null
 cmake --build build --target vorlen
-exec ./build/shell/vorlen "$@"
+exec ./build/app/vorlen "$@"

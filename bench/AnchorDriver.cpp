@@ -11,8 +11,8 @@
 // repeat until there are ANCHOR_REPS of them or the budget is spent.
 #include "BenchData.h"
 
-#include "arith/Fraction.h"
-#include "matrix/FractionMatrix.h"
+#include "core/arith/Fraction.h"
+#include "core/matrix/FractionMatrix.h"
 
 #include <algorithm>
 #include <chrono>

@@ -2,7 +2,7 @@
 // harmonic number, and reading a long decimal.
 #include "BenchData.h"
 
-#include "arith/NumberText.h"
+#include "core/arith/NumberText.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #include "BenchData.h"
 
-#include "arith/NumberText.h"
-#include "matrix/FractionMatrix.h"
+#include "core/arith/NumberText.h"
+#include "core/matrix/FractionMatrix.h"
 
 #include <cstdio>
 #include <cstdlib>

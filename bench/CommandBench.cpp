@@ -1,10 +1,10 @@
 // A command as the user meets it: the computation on the 99 x 99 inputs,
 // the relayout that follows and the repaint of the window, offscreen.
 #include "BenchData.h"
-#include "doc/VorlenDoc.h"
-#include "matrix/FractionMatrix.h"
-#include "platform/MessageBox.h"
-#include "view/VorlenView.h"
+#include "core/matrix/FractionMatrix.h"
+#include "model/VorlenDoc.h"
+#include "seams/MessageBox.h"
+#include "ui/view/VorlenView.h"
 
 #include <QPixmap>
 #include <benchmark/benchmark.h>

@@ -4,10 +4,10 @@
 // view's handler (which stores the element and lays the tape out) followed
 // by a synchronous repaint. The keys alternate between '7' and Backspace, so
 // the element's text stays the same length.
-#include "arith/NumberText.h"
-#include "doc/VorlenDoc.h"
-#include "matrix/FractionMatrix.h"
-#include "view/VorlenView.h"
+#include "core/arith/NumberText.h"
+#include "core/matrix/FractionMatrix.h"
+#include "model/VorlenDoc.h"
+#include "ui/view/VorlenView.h"
 
 #include <QApplication>
 #include <array>

@@ -3,7 +3,7 @@
 // matrices for the cofactor route of the adjoint, and fraction products.
 #include "BenchData.h"
 
-#include "matrix/FractionMatrix.h"
+#include "core/matrix/FractionMatrix.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // Printing a tape to PDF: preparing the job (measuring and dividing 100
 // matrices of 4 x 4 fractions into pages) and drawing every page.
-#include "doc/VorlenDoc.h"
-#include "matrix/FractionMatrix.h"
-#include "platform/PrinterHost.h"
-#include "view/VorlenView.h"
+#include "core/matrix/FractionMatrix.h"
+#include "model/VorlenDoc.h"
+#include "qt/PrinterHost.h"
+#include "ui/view/VorlenView.h"
 
 #include <QPageLayout>
 #include <QPageSize>

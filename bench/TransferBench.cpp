@@ -1,11 +1,11 @@
 // Matrices in and out as text: Paste Matrix of the largest matrix there is,
 // 99 x 99 entries of 20-digit fractions, and Copy Tape as LaTeX of a tape
 // of 100 labelled matrices.
-#include "matrix/ElemMatrix.h"
-#include "matrix/FractionMatrix.h"
-#include "matrix/LatexTape.h"
-#include "matrix/MatrixReader.h"
-#include "matrix/MatrixWriter.h"
+#include "core/matrix/FractionMatrix.h"
+#include "model/ElemMatrix.h"
+#include "model/LatexTape.h"
+#include "model/MatrixReader.h"
+#include "model/MatrixWriter.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Laying out and painting the tape, offscreen: a long tape of small
 // fraction matrices, and one large matrix.
-#include "doc/VorlenDoc.h"
-#include "matrix/FractionMatrix.h"
-#include "view/VorlenView.h"
+#include "core/matrix/FractionMatrix.h"
+#include "model/VorlenDoc.h"
+#include "ui/view/VorlenView.h"
 
 #include <QApplication>
 #include <QPixmap>

@@ -2,9 +2,9 @@
 // and the bar at their exact coordinates, the highlight colours, the
 // selection drawn again character by character, and the device left as the
 // caller set it.
-#include "view/EditBox.h"
+#include "edit/EditBox.h"
 #include "EditTestSupport.h"
-#include "platform/RecordingDC.h"
+#include "support/RecordingDC.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Copy, Cut and Paste while an element is edited: what reaches the number
 // clipboard, what the text becomes, and which pastes are refused.
-#include "view/EditClipboard.h"
+#include "edit/EditClipboard.h"
 #include "EditTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 // Whatever happens, the text keeps the form of a number text, the caret
 // stays within its line and the box's lines are those of the text.
 #include "EditTestSupport.h"
-#include "platform/RecordingDC.h"
-#include "view/EditBox.h"
-#include "view/EditClipboard.h"
+#include "edit/EditBox.h"
+#include "edit/EditClipboard.h"
+#include "support/RecordingDC.h"
 
 #include <gtest/gtest.h>
 

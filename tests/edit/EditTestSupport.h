@@ -2,10 +2,10 @@
 // sequences written as text, and the edit state printed for failures.
 #pragma once
 
-#include "arith/NumberText.h"
+#include "core/arith/NumberText.h"
+#include "edit/EditGeometry.h"
+#include "edit/EditKeys.h"
 #include "support/TestTables.h"
-#include "view/EditGeometry.h"
-#include "view/EditKeys.h"
 
 #include <gtest/gtest.h>
 

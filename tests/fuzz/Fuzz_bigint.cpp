@@ -1,8 +1,8 @@
 // Big integers from any bytes, against the simple schoolbook kernels kept
 // as the reference: products, quotients and remainders, and greatest common
 // divisors agree; sums undo.
-#include "arith/BigInt.h"
-#include "arith/BigIntKernels.h"
+#include "core/arith/BigInt.h"
+#include "core/arith/BigIntKernels.h"
 
 #include <cstdint>
 #include <cstdio>

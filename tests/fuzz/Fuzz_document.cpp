@@ -1,8 +1,8 @@
 // The document reader on any bytes: it either refuses them with an
 // ArchiveError or reads a document that saves and reads back to the same
 // content, within bounded memory and time.
-#include "matrix/Archive.h"
-#include "matrix/DocumentFile.h"
+#include "model/Archive.h"
+#include "model/DocumentFile.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // The number reader on any text: whatever it reads is a fraction in lowest
 // terms with a positive denominator, whose text reads back to itself, and
 // whose decimal display is never empty.
-#include "arith/BigInt.h"
-#include "arith/Fraction.h"
-#include "arith/NumberText.h"
+#include "core/arith/BigInt.h"
+#include "core/arith/Fraction.h"
+#include "core/arith/NumberText.h"
 
 #include <cstdint>
 #include <cstdlib>

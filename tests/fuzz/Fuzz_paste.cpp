@@ -2,9 +2,9 @@
 // and no matrix, or reads a matrix of 1 to 99 rows and columns whose every
 // element the tape can draw; a matrix read comes back the same through the
 // plain text and the LaTeX that Copy Matrix writes.
-#include "matrix/ElemMatrix.h"
-#include "matrix/MatrixReader.h"
-#include "matrix/MatrixWriter.h"
+#include "model/ElemMatrix.h"
+#include "model/MatrixReader.h"
+#include "model/MatrixWriter.h"
 
 #include <cstdint>
 #include <cstdlib>

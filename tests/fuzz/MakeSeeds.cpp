@@ -1,8 +1,8 @@
 // Writes small valid documents, and damaged copies of them, as the seed
 // corpus of the document fuzz target: MakeSeeds FOLDER.
-#include "arith/NumberText.h"
-#include "matrix/DocumentFile.h"
-#include "matrix/FractionMatrix.h"
+#include "core/arith/NumberText.h"
+#include "core/matrix/FractionMatrix.h"
+#include "model/DocumentFile.h"
 
 #include <fstream>
 #include <string>

@@ -2,9 +2,9 @@
 // spaces, each entry a number text ("1 2; 3 -3/4" is 2 x 2).
 #pragma once
 
-#include "arith/NumberText.h"
-#include "matrix/ElemMatrix.h"
-#include "matrix/FractionMatrix.h"
+#include "core/arith/NumberText.h"
+#include "core/matrix/FractionMatrix.h"
+#include "model/ElemMatrix.h"
 
 #include <gtest/gtest.h>
 

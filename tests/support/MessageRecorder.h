@@ -4,7 +4,7 @@
 // (Cancel) and, for a strict recorder, fails the test.
 #pragma once
 
-#include "platform/MessageBox.h"
+#include "seams/MessageBox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Seeded random fractions of many digits, for the round trips of tests.
 #pragma once
 
-#include "arith/Fraction.h"
+#include "core/arith/Fraction.h"
 
 #include <cstdint>
 #include <random>

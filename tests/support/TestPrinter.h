@@ -3,8 +3,8 @@
 // dialogs that records each request and answers it.
 #pragma once
 
-#include "platform/PrintDialogs.h"
-#include "platform/PrinterHost.h"
+#include "qt/PrintDialogs.h"
+#include "qt/PrinterHost.h"
 
 #include <QMarginsF>
 #include <QPageLayout>

@@ -1,0 +1,146 @@
+#include "app/HelpWindow.h"
+
+#include <QDialogButtonBox>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+QString CHelpWindow::HelpText() {
+    return QStringLiteral(R"(
+<h2>Vorlen</h2>
+<p>Vorlen works on matrices exactly and one step at a time. Every number is a
+fraction in lowest terms, however long its numerator and denominator grow, so a
+reduction reads like one done by hand.</p>
+
+<h3>The tape</h3>
+<p>Every result is added below the matrix it came from. The oldest matrix is at
+the top, the newest &mdash; the <b>current matrix</b>, on the yellow card &mdash;
+at the bottom. Operations work on the current matrix; the binary operations
+work on the last two matrices of the tape. Row operations write short labels
+beside the rows they changed, such as <i>R2-3/2R1</i> or <i>1/2R1</i>.</p>
+<p><b>Undo Operation</b> (Ctrl+Z) first takes back the element edits and
+revisions made since the newest matrix was added, newest first (each editing of
+one element and each revision is one step), then removes the newest matrix;
+<b>Redo Operation</b> (Ctrl+Y or Ctrl+Shift+Z) puts back what Undo took, in
+order, until a new change is made.
+<b>Decimals (toggle)</b> shows every value as a decimal; the operations are
+switched off while decimals are shown.</p>
+
+<h3>Operations</h3>
+<ul>
+<li><b>Transpose</b>, <b>Inverse</b>, <b>Adjoint</b>, <b>Determinant</b> (shown
+in a message), <b>RREF</b> (reduced row echelon form) and <b>Upper
+Triangular</b> work on the current matrix. The inverse, the adjoint and the
+determinant need a square matrix.</li>
+<li><b>Add</b>, <b>Subtract</b> and <b>Multiply Matrices</b> combine the
+second-to-last matrix A and the last matrix B into A+B, A&minus;B or A&times;B.
+<b>Commute Matrices</b> exchanges the two, so that B&minus;A is Commute, then
+Subtract.</li>
+</ul>
+
+<h3>Editing elements</h3>
+<p>Any element of any matrix on the tape can be changed in place. The value is
+stored with every key, so the tape always shows what has been typed.</p>
+<table>
+<tr><td>Double-click</td><td>edit the element under the pointer; its whole
+text is selected, so typing replaces it</td></tr>
+<tr><td>0&ndash;9, -, ., /</td><td>type digits; <i>-</i> changes the sign
+(over the whole text selected it starts a new negative number),
+<i>.</i> starts the decimals and <i>/</i> the denominator</td></tr>
+<tr><td>Backspace, Delete</td><td>delete the character before or after the
+caret; with the whole text selected, clear it to 0</td></tr>
+<tr><td>Left and Right arrows</td><td>move the caret; Right at the end of a
+numerator goes on to the denominator, Left at the start of a denominator back
+to the numerator</td></tr>
+<tr><td>Up and Down arrows</td><td>move the caret between numerator and
+denominator</td></tr>
+<tr><td>Shift+Right</td><td>select the next character</td></tr>
+<tr><td>Tab</td><td>go to the next element (from the last back to the first),
+its whole text selected</td></tr>
+<tr><td>Enter</td><td>go to the next element, its whole text selected (along
+the row, or down the column for a matrix entered by columns); on the last
+element, end editing</td></tr>
+<tr><td>Escape, right-click</td><td>end editing, keeping what was
+typed</td></tr>
+<tr><td>Ctrl+Z while editing</td><td>put back the value the element had when
+its editing began</td></tr>
+<tr><td>Ctrl+C, Ctrl+X, Ctrl+V</td><td>copy, cut and paste a number between
+elements and the dialogs' number fields</td></tr>
+</table>
+<p>A click places the caret in the element being edited; a drag selects
+characters, and a drag across the fraction bar selects the whole element.
+A double-click beside the elements ends editing.</p>
+
+<h3>The keypad</h3>
+<p>The <b>NumPad</b> button of the Operations Bar opens the <i>Enter
+Elements</i> keypad for the current matrix. Its keys type into the element
+being edited just as the keyboard does: the digits, <b>.</b> and <b>/</b>,
+<b>+/-</b> (change the sign), <b>&lt;--</b> (delete the character before the
+caret), <b>CE</b> (clear the element to 0) and <b>1/x</b> (replace the value
+by its reciprocal). <b>Next</b> stores the element and moves on, as Enter does;
+<b>Done</b> stores it and ends editing, as Escape does. Dialogs that ask for
+numbers show the same keypad.</p>
+
+<h3>Memories</h3>
+<p>Press <b>STO</b> and then <b>A</b>, <b>B</b>, <b>C</b> or <b>D</b> to keep
+the current matrix in that memory; press <b>RCL</b> and then a memory to add a
+copy of it to the tape. The Store Matrix and Recall Matrix menus do the same in
+one step. Memories are saved with the document.</p>
+
+<h3>Files</h3>
+<p>Documents are saved as <i>.vln</i> files holding the tape and the memories.
+A file can be opened from the File menu, named on the command line, or dropped
+on the window.</p>
+
+<h3>Matrices in and out</h3>
+<p><b>Paste Matrix</b> (Ctrl+Shift+V) adds the matrix on the clipboard to the
+tape. It reads:</p>
+<ul>
+<li>rows of numbers, one row a line, separated by spaces, tabs, commas or
+semicolons, as a spreadsheet copies them;</li>
+<li>Python and NumPy lists such as <i>[[1, 2], [3, 4]]</i> or
+<i>array([[1, 2], [3, 4]])</i>; a flat NumPy <i>array([1, 2, 3])</i> is a
+row;</li>
+<li>SymPy matrices as SymPy reads them: <i>Matrix([[1, 2], [3, 4]])</i>; a flat
+list, <i>Matrix([4, 4, 4])</i>, is a column; <i>Matrix(2, 3, [1, 2, 3, 4, 5,
+6])</i> fills the rows in turn; <i>ImmutableMatrix</i> and <i>SparseMatrix</i>
+alike; <i>eye(3)</i>, <i>zeros(2, 3)</i>, <i>ones(2, 3)</i> and <i>diag(1, 2,
+3)</i>; entries such as <i>Rational(1, 3)</i>, <i>S(1)/3</i>, <i>S.Half</i>
+and <i>2**10</i>;</li>
+<li>MATLAB's <i>[1 2; 3 4]</i>;</li>
+<li>LaTeX matrices with <i>&amp;</i>, <i>\\</i> and <i>\frac</i>.</li>
+</ul>
+<p>Decimals are read exactly: 0.125 is 1/8. Text the reader does not
+understand, such as a wrapper name it does not know, is refused with a message
+and the tape is left as it was.
+<b>Copy Matrix</b> (Ctrl+Shift+C) puts the current matrix on the clipboard as
+tab-separated rows of exact fractions, ready for a spreadsheet.
+<b>Copy Matrix as LaTeX</b>, <b>Copy Tape as LaTeX</b> and <b>File &gt; Export
+as LaTeX</b> write the matrix, or the whole tape as a worked solution with its
+row operations, for a LaTeX document.</p>
+
+<h3>Keys</h3>
+<table>
+<tr><td>Ctrl+N, Ctrl+O, Ctrl+S</td><td>New, Open, Save</td></tr>
+<tr><td>Ctrl+E, Ctrl+R</td><td>Enter Matrix, Revise Matrix</td></tr>
+<tr><td>Ctrl+Z</td><td>Undo Operation (while an element is edited: put back
+its value from when its editing began)</td></tr>
+<tr><td>Ctrl+Y, Ctrl+Shift+Z</td><td>Redo Operation</td></tr>
+<tr><td>Ctrl+Shift+C, Ctrl+Shift+V</td><td>Copy Matrix, Paste Matrix</td></tr>
+<tr><td>F1</td><td>this help</td></tr>
+<tr><td>Shift+F1</td><td>What's This: then click a button or menu item to see
+what it does</td></tr>
+</table>
+)");
+}
+
+CHelpWindow::CHelpWindow(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Vorlen Help");
+    resize(560, 620);
+    auto* text = new QTextBrowser(this);
+    text->setHtml(HelpText());
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(text);
+    layout->addWidget(buttons);
+}

@@ -1,0 +1,271 @@
+// Division and greatest common divisors of magnitudes.
+#include "core/arith/BigIntKernels.h"
+
+#include "core/arith/KernelPrimitives.h"
+
+#include <algorithm>
+#include <cassert>
+#include <utility>
+#include <vector>
+
+namespace bigint_kernels {
+
+namespace {
+
+std::uint64_t GcdU64(std::uint64_t a, std::uint64_t b) {
+    while (b != 0)
+        a = std::exchange(b, a % b);
+    return a;
+}
+
+// a div d in place, returning a mod d; d is below the base.
+Limb DivRemLimbInPlace(Limbs& a, Limb d) {
+    const Limb rem = Limb(DivRemWord(a.data(), a.size(), d, a.data()));
+    Trim(a);
+    return rem;
+}
+
+// Below this length a one-limb division runs as one chain of divisions.
+constexpr std::size_t kSplitDivisionLimbs = 64;
+
+// a div d and a mod d for a one-limb d, with the dividend cut in four
+// blocks whose chains of divisions run side by side: each division waits
+// for the remainder before it, so four independent chains keep the divider
+// busy where one leaves it idle. First the remainder of each block, which
+// gives each block the remainder it starts from; then, when the quotient is
+// wanted, the four blocks' quotients.
+std::uint64_t DivRemLimbSplit(const Limb* a, std::size_t n, std::uint64_t d, Limb* q) {
+    const std::size_t h = n / 4;
+    std::uint64_t r0 = 0, r1 = 0, r2 = 0, r3 = 0;
+    for (std::size_t i = n; i-- > 4 * h;)
+        r3 = (r3 * kBase + a[i]) % d;
+    for (std::size_t i = h; i-- > 0;) {
+        r0 = (r0 * kBase + a[i]) % d;
+        r1 = (r1 * kBase + a[h + i]) % d;
+        r2 = (r2 * kBase + a[2 * h + i]) % d;
+        r3 = (r3 * kBase + a[3 * h + i]) % d;
+    }
+    // base^h mod d, by squaring.
+    std::uint64_t p = 1, x = kBase % d;
+    for (std::size_t e = h; e != 0; e >>= 1) {
+        if (e & 1)
+            p = p * x % d;
+        x = x * x % d;
+    }
+    // The remainders each block starts from: those of everything above it.
+    const std::uint64_t in3 = 0, in2 = r3, in1 = (in2 * p + r2) % d, in0 = (in1 * p + r1) % d;
+    const std::uint64_t total = (in0 * p + r0) % d;
+    if (!q)
+        return total;
+    std::uint64_t c3 = in3;
+    for (std::size_t i = n; i-- > 4 * h;) {
+        const std::uint64_t cur = c3 * kBase + a[i];
+        q[i] = Limb(cur / d);
+        c3 = cur % d;
+    }
+    std::uint64_t c0 = in0, c1 = in1, c2 = in2;
+    for (std::size_t i = h; i-- > 0;) {
+        const std::uint64_t v0 = c0 * kBase + a[i], v1 = c1 * kBase + a[h + i];
+        const std::uint64_t v2 = c2 * kBase + a[2 * h + i], v3 = c3 * kBase + a[3 * h + i];
+        q[i] = Limb(v0 / d);
+        q[h + i] = Limb(v1 / d);
+        q[2 * h + i] = Limb(v2 / d);
+        q[3 * h + i] = Limb(v3 / d);
+        c0 = v0 % d;
+        c1 = v1 % d;
+        c2 = v2 % d;
+        c3 = v3 % d;
+    }
+    return total;
+}
+
+} // namespace
+
+std::uint64_t DivRemWord(const Limb* a, std::size_t n, std::uint64_t d, Limb* q) {
+    if (d == 1) {
+        if (q && q != a)
+            std::copy(a, a + n, q);
+        return 0;
+    }
+    std::uint64_t rem = 0;
+    if (d < kBase && n >= kSplitDivisionLimbs)
+        return DivRemLimbSplit(a, n, d, q);
+    if (d < kBase) {
+        // rem * base + limb stays below 10^18, within one word.
+        for (std::size_t i = n; i-- > 0;) {
+            const std::uint64_t cur = rem * kBase + a[i];
+            const std::uint64_t quot = cur / d;
+            if (q)
+                q[i] = Limb(quot);
+            rem = cur - quot * d;
+        }
+        return rem;
+    }
+    for (std::size_t i = n; i-- > 0;) {
+        const U128 cur = U128(rem) * kBase + a[i];
+        const std::uint64_t quot = Div128(std::uint64_t(cur >> 64), std::uint64_t(cur), d, &rem);
+        if (q)
+            q[i] = Limb(quot);
+    }
+    return rem;
+}
+
+Limbs FromU64(std::uint64_t v) {
+    Limbs r;
+    do {
+        r.push_back(Limb(v % kBase));
+        v /= kBase;
+    } while (v != 0);
+    return r;
+}
+
+std::uint64_t ToU64(const Limbs& a) {
+    std::uint64_t v = 0;
+    for (std::size_t i = a.size(); i-- > 0;)
+        v = v * kBase + a[i];
+    return v;
+}
+
+// Knuth's long division: both operands are scaled so that the divisor's
+// first limb is at least half the base; then each quotient limb, estimated
+// from the first two limbs of the divisor, is at most one too large.
+void DivRemAbs(const Limbs& a, const Limbs& b, Limbs* q, Limbs* r) {
+    assert(!IsZero(b));
+    if (Compare(a, b) < 0) {
+        if (q)
+            *q = Limbs{0};
+        if (r)
+            *r = a;
+        return;
+    }
+    if (b.size() <= kWordLimbs) {
+        const std::uint64_t d = ToU64(b);
+        if (q) {
+            q->resize(a.size());
+            const std::uint64_t rem = DivRemWord(a.data(), a.size(), d, q->data());
+            Trim(*q);
+            if (r)
+                *r = FromU64(rem);
+        } else if (r) {
+            *r = FromU64(DivRemWord(a.data(), a.size(), d, nullptr));
+        }
+        return;
+    }
+
+    const std::size_t n = b.size(), m = a.size() - n;
+    const Limb scale = kBase / (b[n - 1] + 1);
+    thread_local std::vector<Limb> u, v;
+    u.resize(a.size() + 1);
+    v.resize(n + 1);
+    MulLimb(a.data(), a.size(), scale, u.data());
+    MulLimb(b.data(), n, scale, v.data());
+
+    const std::uint64_t v1 = v[n - 1], v2 = v[n - 2];
+    Limbs quot(m + 1, 0);
+    for (std::size_t j = m + 1; j-- > 0;) {
+        const std::uint64_t top = std::uint64_t(u[j + n]) * kBase + u[j + n - 1];
+        std::uint64_t qhat = top / v1, rhat = top - qhat * v1;
+        while (qhat >= kBase || qhat * v2 > rhat * kBase + u[j + n - 2]) {
+            --qhat;
+            rhat += v1;
+            if (rhat >= kBase)
+                break;
+        }
+        // u[j..j+n] -= qhat * v
+        std::uint64_t carry = 0;
+        Limb borrow = 0;
+        Limb* uj = u.data() + j;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint64_t p = qhat * v[i] + carry;
+            carry = p / kBase;
+            const auto low = std::int64_t(p - carry * kBase);
+            std::int64_t d = std::int64_t(uj[i]) - low - borrow;
+            borrow = d < 0;
+            uj[i] = Limb(borrow ? d + kBase : d);
+        }
+        std::int64_t t = std::int64_t(uj[n]) - std::int64_t(carry) - borrow;
+        if (t < 0) {
+            // The estimate was one too large: add the divisor back once.
+            --qhat;
+            Limb c = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                Limb s = uj[i] + v[i] + c;
+                c = s >= kBase;
+                uj[i] = c ? s - kBase : s;
+            }
+            t += c;
+        }
+        uj[n] = Limb(t);
+        quot[j] = Limb(qhat);
+    }
+    if (q) {
+        Trim(quot);
+        *q = std::move(quot);
+    }
+    if (r) {
+        Limbs rem(u.begin(), u.begin() + std::ptrdiff_t(n));
+        Trim(rem);
+        DivRemLimbInPlace(rem, scale);
+        *r = std::move(rem);
+    }
+}
+
+void DivRemSimple(const Limbs& a, const Limbs& b, Limbs* q, Limbs* r) {
+    assert(!IsZero(b));
+    Limbs rem = a, quot{0};
+    const std::uint64_t lead = std::uint64_t(b.back()) + 1;
+    auto step = [&](std::uint64_t d, std::size_t p) {
+        Limbs t(p + 1, 0);
+        t[p] = Limb(d);
+        rem = SubAbs(rem, MulSchoolbook(b, t));
+        quot = AddAbs(quot, t);
+    };
+    while (rem.size() > b.size()) {
+        std::uint64_t d = rem.back() / lead;
+        std::size_t p = rem.size() - b.size();
+        if (d == 0) {
+            d = std::uint64_t(rem.back()) * kBase / lead;
+            --p;
+        }
+        step(d, p);
+    }
+    while (Compare(rem, b) >= 0)
+        step(std::max<std::uint64_t>(1, rem.back() / lead), 0);
+    if (q)
+        *q = std::move(quot);
+    if (r)
+        *r = std::move(rem);
+}
+
+// A divisor of one or two limbs needs one remainder of the other operand,
+// taken without copying it, and then a gcd of machine integers. Longer
+// operands go to the binary gcd, after one remainder when their lengths
+// differ, so that the conversion reads two numbers of about one length.
+Limbs GcdAbs(const Limbs& a0, const Limbs& b0) {
+    const bool aFirst = Compare(a0, b0) >= 0;
+    const Limbs& big = aFirst ? a0 : b0;
+    const Limbs& small = aFirst ? b0 : a0;
+    if (IsZero(small))
+        return big;
+    if (small.size() <= kWordLimbs) {
+        const std::uint64_t d = ToU64(small);
+        return FromU64(GcdU64(d, DivRemWord(big.data(), big.size(), d, nullptr)));
+    }
+    if (big.size() <= small.size() + 1)
+        return GcdBinary(big, small);
+    Limbs rem;
+    DivRemAbs(big, small, nullptr, &rem);
+    return IsZero(rem) ? small : GcdBinary(small, rem);
+}
+
+Limbs GcdEuclid(const Limbs& a0, const Limbs& b0) {
+    Limbs a = a0, b = b0;
+    while (!IsZero(b)) {
+        Limbs rem;
+        DivRemSimple(a, b, nullptr, &rem);
+        a = std::exchange(b, std::move(rem));
+    }
+    return a;
+}
+
+} // namespace bigint_kernels

@@ -1,0 +1,159 @@
+#include "core/matrix/Crt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace modular {
+
+namespace {
+
+constexpr std::uint64_t kBase = BigInt::kBase;
+constexpr std::uint64_t kWord = BigInt::kWordBase;
+constexpr std::uint64_t kWord2 = kWord * kWord; // two words
+
+// x = x * m + v in place on base-10^9 words (least significant first), for
+// m, v < 2^62. m is split into pieces below 10^9, so every column is the
+// carry and three products, within 64 bits.
+void MulAddWord(std::vector<std::uint32_t>& x, std::uint64_t m, std::uint64_t v) {
+    const std::uint64_t m0 = m % kWord, m1 = m / kWord % kWord, m2 = m / kWord2;
+    const std::size_t n = x.size();
+    x.resize(n + 3, 0);
+    std::uint64_t carry = v, before1 = 0, before2 = 0; // x[i - 1] and x[i - 2] as they were
+    for (std::size_t i = 0; i < n + 3; ++i) {
+        const std::uint64_t xi = x[i];
+        const std::uint64_t col = carry + xi * m0 + before1 * m1 + before2 * m2;
+        carry = col / kWord;
+        x[i] = static_cast<std::uint32_t>(col - carry * kWord);
+        before2 = before1;
+        before1 = xi;
+    }
+    while (x.size() > 1 && x.back() == 0)
+        x.pop_back();
+}
+
+} // namespace
+
+double Log2Magnitude(const BigInt& x) {
+    if (x.IsZero())
+        return -std::numeric_limits<double>::infinity();
+    const int c = x.Count(), used = std::min(c, 3);
+    double lead = 0;
+    for (int i = 0; i < used; ++i)
+        lead = lead * static_cast<double>(kBase) + x.Limb(i);
+    // The limbs left out add less than 1 to the leading part.
+    return std::log2(c > used ? lead + 1 : lead) +
+           (c - used) * std::log2(static_cast<double>(kBase));
+}
+
+double Log2Norm(const std::vector<double>& logs) {
+    const double top = *std::max_element(logs.begin(), logs.end());
+    if (std::isinf(top))
+        return top;
+    double s = 0;
+    for (double l : logs)
+        s += std::exp2(2 * (l - top));
+    return top + 0.5 * std::log2(s);
+}
+
+namespace {
+
+// x mod p, with shift = 10^9 mod p in Shoup's form: one word per step, a
+// word being below every word prime.
+std::uint64_t ResidueWith(const BigInt& x, std::uint64_t p, ShoupFactor shift) {
+    const auto w = x.Words();
+    std::uint64_t r = 0;
+    for (std::size_t i = w.size(); i-- > 0;) {
+        r = MulShoup(r, shift, p) + w[i];
+        if (r >= p)
+            r -= p;
+    }
+    return x.Sign() < 0 && r != 0 ? p - r : r;
+}
+
+} // namespace
+
+std::uint64_t Residue(const BigInt& x, std::uint64_t p) {
+    return ResidueWith(x, p, MakeShoup(kWord, p));
+}
+
+void Residues(const std::vector<BigInt>& a, std::uint64_t p, std::vector<std::uint64_t>& out) {
+    const ShoupFactor shift = MakeShoup(kWord, p);
+    out.resize(a.size());
+    for (std::size_t i = 0; i < a.size(); ++i)
+        out[i] = ResidueWith(a[i], p, shift);
+}
+
+std::size_t PrimesForBound(double log2Bound) {
+    // One bit for the sign and two for rounding in the bound's estimate.
+    const double needed = std::max(log2Bound, 0.0) + 3;
+    double have = 0;
+    std::size_t k = 0;
+    while (have < needed)
+        have += std::log2(static_cast<double>(WordPrime(k++))) - 1e-9;
+    return k;
+}
+
+double Log2MinorBound(const std::vector<BigInt>& a, int n) {
+    const auto w = static_cast<std::size_t>(n);
+    std::vector<double> logs(a.size());
+    for (std::size_t i = 0; i < a.size(); ++i)
+        logs[i] = Log2Magnitude(a[i]);
+    double byRows = 0, byColumns = 0;
+    std::vector<double> line(w);
+    for (std::size_t i = 0; i < w; ++i) {
+        for (std::size_t j = 0; j < w; ++j)
+            line[j] = logs[i * w + j];
+        byRows += std::max(0.0, Log2Norm(line));
+        for (std::size_t j = 0; j < w; ++j)
+            line[j] = logs[j * w + i];
+        byColumns += std::max(0.0, Log2Norm(line));
+    }
+    return std::min(byRows, byColumns);
+}
+
+Crt::Crt(std::size_t k) : m_radix(k), m_inverse(k) {
+    for (std::size_t i = 0; i < k; ++i)
+        m_primes.push_back(WordPrime(i));
+    for (std::size_t i = 1; i < k; ++i) {
+        const std::uint64_t p = m_primes[i];
+        std::uint64_t prefix = 1;
+        for (std::size_t j = 0; j < i; ++j) {
+            const std::uint64_t pj = m_primes[j] % p;
+            m_radix[i].push_back(MakeShoup(pj, p));
+            prefix = MulMod(prefix, pj, p);
+        }
+        m_inverse[i] = MakeShoup(InvMod(prefix, p), p);
+    }
+    std::vector<std::uint32_t> product{1};
+    for (std::size_t j = 0; j < k; ++j)
+        MulAddWord(product, m_primes[j], 0);
+    m_product = BigInt::FromWordsLowFirst(1, product);
+    m_half = DivideMagnitudes(m_product, BigInt(2));
+}
+
+BigInt Crt::Reconstruct(const std::uint64_t* residues) const {
+    const std::size_t k = m_primes.size();
+    std::vector<std::uint64_t> digit(k);
+    digit[0] = residues[0];
+    for (std::size_t i = 1; i < k; ++i) {
+        const std::uint64_t p = m_primes[i];
+        // The primes fall, so a digit below an earlier prime is below 2p.
+        auto reduce = [p](std::uint64_t v) { return v >= p ? v - p : v; };
+        std::uint64_t s = reduce(digit[i - 1]);
+        for (std::size_t j = i - 1; j-- > 0;)
+            s = AddMod(MulShoup(s, m_radix[i][j], p), reduce(digit[j]), p);
+        digit[i] = MulShoup(SubMod(residues[i], s, p), m_inverse[i], p);
+    }
+    std::vector<std::uint32_t> x{0};
+    for (std::size_t j = k; j-- > 0;)
+        MulAddWord(x, j + 1 < k ? m_primes[j] : 0, digit[j]);
+    BigInt value = BigInt::FromWordsLowFirst(1, x);
+    if (CompareMagnitudes(value, m_half) > 0) {
+        value = SubtractMagnitudes(m_product, value);
+        value.Negate();
+    }
+    return value;
+}
+
+} // namespace modular

@@ -1,0 +1,174 @@
+#include "model/Document.h"
+
+#include "model/Archive.h"
+#include "seams/FileDialog.h"
+#include "seams/FileIO.h"
+#include "seams/MessageBox.h"
+
+#include <algorithm>
+
+namespace {
+
+// The framework's texts, with the file's path for %1.
+std::string WithPath(std::string text, const std::string& path) {
+    const auto at = text.find("%1");
+    if (at != std::string::npos)
+        text.replace(at, 2, path);
+    return text;
+}
+
+std::string OpenErrorText(FileError e, const std::string& path) {
+    switch (e) {
+    case FileError::NotFound:
+        return WithPath("%1 was not found.", path);
+    case FileError::BadPath:
+        return WithPath("%1\nCannot find this file.\nPlease verify that the correct path and file "
+                        "name are given.",
+                        path);
+    case FileError::AccessDenied:
+        return WithPath("Unable to read from %1, it is opened by someone else.", path);
+    default:
+        return "Failed to open document.";
+    }
+}
+
+const std::string kDocumentExtension = ".vln";
+
+} // namespace
+
+std::string SaveErrorText(FileError e, const std::string& path) {
+    switch (e) {
+    case FileError::AccessDenied:
+        return WithPath("Unable to write to %1, it is read-only or opened by someone else.", path);
+    case FileError::DiskFull:
+        return "Destination disk drive is full.";
+    default:
+        return "Failed to save document.";
+    }
+}
+
+std::string WithDefaultExtension(const std::string& path, const std::string& extension) {
+    const auto slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty() || name.find('.') != std::string::npos)
+        return path;
+    return path + extension;
+}
+
+void CDocument::SetPathName(const std::string& path) {
+    m_strPathName = path;
+    const auto slash = path.find_last_of('/');
+    m_strTitle = slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+int CDocument::AddUpdateListener(UpdateListener listener) {
+    m_listeners.emplace_back(m_nextListenerId, std::move(listener));
+    return m_nextListenerId++;
+}
+
+void CDocument::RemoveUpdateListener(int id) {
+    std::erase_if(m_listeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void CDocument::UpdateAllViews() {
+    for (const auto& [id, listener] : m_listeners)
+        listener();
+}
+
+bool CDocument::OnNewDocument() {
+    DeleteContents();
+    m_strPathName.clear();
+    m_strTitle = "Untitled";
+    m_bModified = false;
+    return true;
+}
+
+bool CDocument::OnOpenDocument(const std::string& path) {
+    std::string bytes;
+    const FileError e = ReadWholeFile(path, bytes);
+    m_bContentsReplaced = e == FileError::None;
+    if (e != FileError::None) {
+        AfxMessageBox(OpenErrorText(e, path), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    if (!bytes.empty()) {
+        std::string message;
+        try {
+            Archive ar(bytes);
+            Serialize(ar);
+        } catch (const ArchiveError&) {
+            message = "Unexpected file format.";
+        } catch (const std::exception&) {
+            message = "Failed to open document.";
+        }
+        if (!message.empty()) {
+            AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+            // Reading had begun: what is left is a new, empty document.
+            OnNewDocument();
+            return false;
+        }
+    }
+    SetPathName(path);
+    m_bModified = false;
+    return true;
+}
+
+bool CDocument::OnSaveDocument(const std::string& path) {
+    Archive ar;
+    Serialize(ar);
+    const FileError e = WriteFileAtomically(path, ar.Bytes());
+    if (e != FileError::None) {
+        AfxMessageBox(SaveErrorText(e, path), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    m_bModified = false;
+    return true;
+}
+
+bool CDocument::DoSave(const std::string& path) {
+    if (!OnSaveDocument(path))
+        return false;
+    SetPathName(path);
+    return true;
+}
+
+bool CDocument::DoSaveAs() {
+    const std::string suggested =
+        m_strPathName.empty() ? m_strTitle + kDocumentExtension : m_strPathName;
+    const auto path = AfxPromptFileName(false, suggested);
+    return path && DoSave(WithDefaultExtension(*path, kDocumentExtension));
+}
+
+bool CDocument::DoFileSave() {
+    return m_strPathName.empty() ? DoSaveAs() : DoSave(m_strPathName);
+}
+
+bool CDocument::SaveModified() {
+    if (!m_bModified)
+        return true;
+    switch (
+        AfxMessageBox("Save changes to " + m_strTitle + "?", MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+    case IDYES:
+        return DoFileSave();
+    case IDNO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CDocument::FileNew() {
+    if (!SaveModified())
+        return false;
+    const bool ok = OnNewDocument();
+    UpdateAllViews();
+    return ok;
+}
+
+bool CDocument::FileOpen(const std::string& path) {
+    if (!SaveModified())
+        return false;
+    const bool ok = OnOpenDocument(path);
+    UpdateAllViews();
+    return ok;
+}

@@ -1,0 +1,188 @@
+#include "model/LatexTape.h"
+
+#include "core/arith/NumberText.h"
+#include "model/MatrixWriter.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+// The rows of a matrix holding fractions are half as high again as a line
+// of text: a textstyle fraction's numerator and denominator then clear those
+// of the rows above and below by about half a line.
+constexpr const char* kFractionRows = "\\def\\arraystretch{1.5}";
+
+bool AllDigits(std::string_view s) {
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string RowRef(std::string_view digits) {
+    return "R_" + (digits.size() == 1 ? std::string(digits) : "{" + std::string(digits) + "}");
+}
+
+// A scalar's magnitude as a coefficient: "" for 1, "\frac{3}{2}", "1.5".
+std::optional<std::string> Coefficient(std::string_view t) {
+    if (!IsNumberText(t) || t.empty() || t.front() == '-')
+        return std::nullopt;
+    const std::size_t bar = t.find('/');
+    if (bar == std::string_view::npos) {
+        if (t.find_first_of("0123456789") == std::string_view::npos)
+            return std::nullopt;
+        return t == "1" ? std::string() : std::string(t);
+    }
+    const std::string_view p = t.substr(0, bar), q = t.substr(bar + 1);
+    if (!AllDigits(p) || !AllDigits(q))
+        return std::nullopt;
+    return "\\frac{" + std::string(p) + "}{" + std::string(q) + "}";
+}
+
+// A signed scalar before a row: "-" for -1, "\frac{3}{2}" for 3/2.
+std::optional<std::string> SignedCoefficient(std::string_view t) {
+    const bool negative = t.starts_with('-');
+    const auto magnitude = Coefficient(negative ? t.substr(1) : t);
+    if (!magnitude)
+        return std::nullopt;
+    return (negative ? "-" : "") + *magnitude;
+}
+
+std::optional<std::string> ParsedLabel(std::string_view label) {
+    // The row the label ends with: "...R<u>".
+    const std::size_t r = label.rfind('R');
+    if (r == std::string_view::npos || !AllDigits(label.substr(r + 1)))
+        return std::nullopt;
+    const std::string source = RowRef(label.substr(r + 1));
+    const std::string_view before = label.substr(0, r);
+    if (before.empty())
+        return source; // an interchange: "R3"
+    if (!before.starts_with('R')) {
+        const auto scale = SignedCoefficient(before); // "3/2R2"
+        return scale ? std::optional(*scale + source) : std::nullopt;
+    }
+    // "R<t>+<x>R<u>" or "R<t>-<x>R<u>".
+    const std::size_t sign = before.find_first_of("+-");
+    if (sign == std::string_view::npos || !AllDigits(before.substr(1, sign - 1)))
+        return std::nullopt;
+    const auto magnitude = Coefficient(before.substr(sign + 1));
+    if (!magnitude)
+        return std::nullopt;
+    return RowRef(before.substr(1, sign - 1)) + (before[sign] == '-' ? " - " : " + ") + *magnitude +
+           source;
+}
+
+bool HasLabels(const ElemMatrix& m) {
+    return m.labelsFlag == 1 && std::any_of(m.labels.begin(), m.labels.end(),
+                                            [](const std::string& l) { return l != kNoLabel; });
+}
+
+std::string LabelOfRow(const ElemMatrix& m, int r) {
+    const std::string& label = m.labels[static_cast<std::size_t>(r)];
+    return label == kNoLabel ? "" : LatexLabel(label);
+}
+
+// A stacked fraction among the entries or in a label: its rows need more
+// height than a line of text.
+bool HoldsFraction(const ElemMatrix& m) {
+    if (std::any_of(m.elems.begin(), m.elems.end(), [](const Elem& e) { return e.denText != "1"; }))
+        return true;
+    if (!HasLabels(m))
+        return false;
+    for (int r = 0; r < m.rows; ++r)
+        if (LabelOfRow(m, r).find("\\frac") != std::string::npos)
+            return true;
+    return false;
+}
+
+// The labels in a column beside the matrix, row r of the one beside row r
+// of the other. Every row of both arrays is as high as the array strut,
+// which is taller than anything either holds, so the two arrays have rows
+// of equal height and each label stands on the baseline of its row.
+std::string LabelColumn(const ElemMatrix& m) {
+    std::string text = "\\quad\\begin{array}{l}\n";
+    for (int r = 0; r < m.rows; ++r) {
+        const std::string label = LabelOfRow(m, r);
+        // An empty cell is written as {}: a blank line is a paragraph break,
+        // which math mode refuses.
+        text += (label.empty() ? "{}" : label) + (r + 1 < m.rows ? " \\\\\n" : "\n");
+    }
+    return text + "\\end{array}";
+}
+
+// One matrix of the tape, with its labels when it has any. Textstyle
+// fractions are taller and deeper than the strut of an array row, so in
+// adjacent rows they would touch; a matrix holding one gets its rows
+// stretched, in a group so that the stretch stays with this matrix.
+std::string TapeMatrix(const ElemMatrix& m) {
+    std::string text = MatrixAsLatex(m);
+    if (HasLabels(m))
+        text += "\n" + LabelColumn(m);
+    if (HoldsFraction(m))
+        text = "{" + std::string(kFractionRows) + "\n" + text + "}";
+    return text;
+}
+
+} // namespace
+
+std::string LatexText(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '\\':
+            out += "\\textbackslash{}";
+            break;
+        case '~':
+            out += "\\textasciitilde{}";
+            break;
+        case '^':
+            out += "\\textasciicircum{}";
+            break;
+        case '#':
+        case '$':
+        case '%':
+        case '&':
+        case '_':
+        case '{':
+        case '}':
+            out += '\\';
+            out += c;
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string LatexLabel(const std::string& label) {
+    if (auto parsed = ParsedLabel(label))
+        return *parsed;
+    return "\\text{" + LatexText(label) + "}";
+}
+
+std::string TapeAsLatex(const std::vector<ElemMatrix>& tape) {
+    if (tape.empty())
+        return "";
+    std::string text = "\\begin{align*}\n";
+    for (std::size_t i = 0; i < tape.size(); ++i) {
+        const ElemMatrix& m = tape[i];
+        if (i > 0)
+            text += " \\\\[6pt]\n";
+        // Only a row operation's result is row-equivalent to the matrix
+        // before it; any other matrix just starts a new line.
+        text += i > 0 && HasLabels(m) ? "\\sim{} &" : "&";
+        text += TapeMatrix(m);
+    }
+    return text + "\n\\end{align*}\n";
+}
+
+std::string LatexDocument(const std::vector<ElemMatrix>& tape, const std::string& title) {
+    return "\\documentclass{article}\n"
+           "\\usepackage{amsmath}\n"
+           "\\usepackage[margin=2cm]{geometry}\n"
+           "\\allowdisplaybreaks\n"
+           "\\begin{document}\n"
+           "\\section*{" +
+           LatexText(title) + "}\n" + TapeAsLatex(tape) + "\\end{document}\n";
+}

@@ -1,0 +1,163 @@
+#include "model/UndoHistory.h"
+
+#include <utility>
+
+namespace {
+
+bool SameValue(const Elem& a, const Elem& b) {
+    return a.numText == b.numText && a.denText == b.denText;
+}
+
+} // namespace
+
+bool UndoHistory::Continues(int token) const {
+    return token != 0 && !m_undo.empty() && m_undo.back().token == token && !AtSaved();
+}
+
+void UndoHistory::Push(Step step) {
+    ClearRedo();
+    m_undo.push_back(std::move(step));
+    ++m_position;
+}
+
+void UndoHistory::Appended(int token) {
+    Push(Step{Kind::Appended, token, 0, 0, {}, {}});
+}
+
+void UndoHistory::Replacing(int i, const ElemMatrix& before, int token) {
+    if (!Continues(token))
+        Push(Step{Kind::Replaced, token, i, 0, before, {}});
+}
+
+void UndoHistory::ElementChanging(int i, int j, const Elem& before, int token) {
+    if (!Continues(token))
+        Push(Step{Kind::Element, token, i, j, {}, before});
+}
+
+void UndoHistory::ChangedWithinNewest() {
+    if (AtSaved())
+        m_saved.reset();
+}
+
+void UndoHistory::Discard(int token) {
+    if (token == 0 || m_undo.empty() || m_undo.back().token != token)
+        return;
+    m_undo.pop_back();
+    --m_position;
+}
+
+bool UndoHistory::SettleElement(const Tape& tape, int token) {
+    if (token == 0 || m_undo.empty())
+        return false;
+    const Step& s = m_undo.back();
+    if (s.token != token || s.kind != Kind::Element || s.matrix >= static_cast<int>(tape.size()))
+        return false;
+    const auto& elems = tape[static_cast<std::size_t>(s.matrix)].elems;
+    if (s.elem >= static_cast<int>(elems.size()) ||
+        !SameValue(elems[static_cast<std::size_t>(s.elem)], s.otherElem))
+        return false;
+    // The step changed nothing in the end. A save made while it was newest
+    // saw the element changed, which the tape no longer is.
+    if (AtSaved())
+        m_saved.reset();
+    m_undo.pop_back();
+    --m_position;
+    return true;
+}
+
+bool UndoHistory::Apply(Step& step, Tape& tape, bool undo) {
+    const int n = static_cast<int>(tape.size());
+    switch (step.kind) {
+    case Kind::Appended:
+        if (!undo) {
+            tape.push_back(std::move(step.other));
+            tape.back().Layout();
+            return true;
+        }
+        if (n == 0)
+            return false;
+        step.other = std::move(tape.back());
+        tape.pop_back();
+        return true;
+    case Kind::Replaced:
+        if (step.matrix >= n)
+            return false;
+        std::swap(tape[static_cast<std::size_t>(step.matrix)], step.other);
+        tape[static_cast<std::size_t>(step.matrix)].Layout();
+        return true;
+    case Kind::Element: {
+        if (step.matrix >= n)
+            return false;
+        ElemMatrix& m = tape[static_cast<std::size_t>(step.matrix)];
+        if (step.elem >= static_cast<int>(m.elems.size()))
+            return false;
+        // Copies exchange the values only: the element keeps its place on
+        // the screen.
+        Elem& e = m.elems[static_cast<std::size_t>(step.elem)];
+        const Elem current = e;
+        e = step.otherElem;
+        step.otherElem = current;
+        m.Layout();
+        return true;
+    }
+    }
+    return false;
+}
+
+bool UndoHistory::Undo(Tape& tape) {
+    while (!m_undo.empty()) {
+        Step step = std::move(m_undo.back());
+        m_undo.pop_back();
+        --m_position;
+        if (Apply(step, tape, true)) {
+            m_redo.push_back(std::move(step));
+            return true;
+        }
+        // The tape was changed behind the history's back; nothing can say
+        // any more whether it is the saved one.
+        m_saved.reset();
+    }
+    if (tape.empty())
+        return false;
+    // Beyond the recorded steps the newest matrix comes off.
+    Step step{Kind::Appended, 0, 0, 0, std::move(tape.back()), {}};
+    tape.pop_back();
+    m_redo.push_back(std::move(step));
+    --m_position;
+    return true;
+}
+
+bool UndoHistory::Redo(Tape& tape) {
+    while (!m_redo.empty()) {
+        Step step = std::move(m_redo.back());
+        m_redo.pop_back();
+        if (Apply(step, tape, false)) {
+            m_undo.push_back(std::move(step));
+            ++m_position;
+            return true;
+        }
+        m_saved.reset();
+    }
+    return false;
+}
+
+int UndoHistory::NextUndoMatrix(const Tape& tape) const {
+    const int n = static_cast<int>(tape.size());
+    if (!m_undo.empty() && m_undo.back().kind != Kind::Appended && m_undo.back().matrix < n)
+        return m_undo.back().matrix;
+    return n - 1;
+}
+
+void UndoHistory::ClearRedo() {
+    m_redo.clear();
+    // A saved state ahead of this one can no longer be reached.
+    if (m_saved && *m_saved > m_position)
+        m_saved.reset();
+}
+
+void UndoHistory::Reset(bool atSaved) {
+    m_undo.clear();
+    m_redo.clear();
+    m_position = 0;
+    m_saved = atSaved ? std::optional<long>(0) : std::nullopt;
+}

@@ -1,0 +1,199 @@
+// CVorlenDoc: the tape of matrices, the memories A to D, and every command
+// that works on them. Commands that need operands (rows, a scalar) take
+// them as arguments; the frame asks the user for them.
+//
+// The current matrix is the last one of the tape. A command reads it into
+// workMatrix, checks it, runs the operation there and appends the result;
+// refusals are message boxes with fixed texts and change nothing.
+#pragma once
+
+#include "core/matrix/FractionMatrix.h"
+#include "model/Document.h"
+#include "model/DocumentFile.h"
+#include "model/ElemMatrix.h"
+#include "model/UndoHistory.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CVorlenDoc : public CDocument {
+public:
+    // The pending action of the memory keys.
+    enum MemMode { MemNone = 0, MemStore = 1, MemRecall = 2 };
+
+    // -- Contents
+    std::vector<ElemMatrix> m_matrices; // the tape, oldest first
+    MemorySlots m_memories;             // 0: revision backup, 1..4: memories A..D
+    int m_nMemMode = MemNone;
+    bool m_bRecalled = false;  // a recall happened since the view last painted
+    bool m_bOpened = false;    // a file was opened since the view last painted
+    FractionMatrix workMatrix; // scratch of every command, never saved
+
+    // The current matrix, or null on an empty tape.
+    ElemMatrix* CurrentMatrix() { return m_matrices.empty() ? nullptr : &m_matrices.back(); }
+
+    // Reads matrix k (1-based position in the tape) into workMatrix. False,
+    // with nothing changed, when there is no such matrix.
+    bool LoadWorkMatrix(int k);
+    // Appends the matrix built from m with the given type and labels flag
+    // (every row then starts with the label "NULL") as a step Undo takes
+    // back (see the history below), and marks the document modified. The
+    // caller redraws.
+    void AppendMatrix(FractionMatrix m, int type, int labels, int token = 0);
+    // Empties the tape and memories A to D; the revision backup stays.
+    void ClearAll();
+    // True when one of the memories A to D holds a matrix (which is saved
+    // with the document, so the document still has something to save).
+    bool MemoriesInUse() const;
+    // The memory keys A to D (slot 1 to 4): store or recall, as the pending
+    // memory mode says.
+    void StoreOrRecall(int slot);
+
+    // -- Undo and Redo. Every change of the tape is a step of the history:
+    //    an appended matrix (a result, a recall, a paste, an entry), a
+    //    revision of a matrix, the editing of one element. Undo takes back
+    //    the newest step, and once none is left removes the newest matrix;
+    //    Redo puts back what Undo took, in order; a new step clears what
+    //    could be redone. The modified flag follows: back at the state last
+    //    saved or opened the document is unmodified again. A new or opened
+    //    document, and a commute (which reorders what the steps refer to),
+    //    start the history afresh.
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const { return m_history.CanUndo(m_matrices); }
+    bool CanRedo() const { return m_history.CanRedo(); }
+    void ClearRedo() { m_history.ClearRedo(); }
+    // The matrix the next Undo changes, or null on an empty tape.
+    const ElemMatrix* NextUndoMatrix() const {
+        const int i = m_history.NextUndoMatrix(m_matrices);
+        return i < 0 ? nullptr : &m_matrices[static_cast<std::size_t>(i)];
+    }
+    // A token names one change made in several calls (one element's
+    // editing, one revision, one entry): the calls with the same token make
+    // one step.
+    int NewChangeToken() { return ++m_lastToken; }
+    // Element j of matrix i is about to change (before is its value now).
+    void ElementChanging(int i, int j, const Elem& before, int token);
+    // The editing with this token ended: a step whose element is back at
+    // its first value is taken back, and then the modified flag follows.
+    void SettleElementChange(int token);
+    // Matrix i is about to be replaced (before is what it holds now).
+    void MatrixReplacing(int i, const ElemMatrix& before, int token);
+    // The newest matrix, a preview, becomes m with the given type and no
+    // labels; the step that appended or revised it covers this too.
+    void ReplaceNewest(const FractionMatrix& m, int type);
+    // A cancelled entry: its preview, the newest matrix, goes with the step
+    // that appended it (named by its token).
+    void RemovePreview(int token);
+    // Sets the modified flag from the history: unmodified exactly at the
+    // state last saved or opened, and when nothing is left to save (an
+    // empty tape and no memories in use).
+    void UpdateModifiedFlag();
+
+    // -- Matrices in and out as text
+    // Paste Matrix: reads `text` (see ReadMatrixText) and appends it as a
+    // Normal matrix, then redraws. Text that is not a matrix is refused
+    // with a message naming the first row and entry at fault; the document
+    // is then unchanged. True when a matrix was appended.
+    bool PasteMatrix(std::string_view text);
+    // Export as LaTeX: asks for a file name (the document's, ending in
+    // ".tex"; ".tex" is added to a name typed without an extension) and
+    // writes the tape there as a LaTeX document, replacing the file only
+    // once all of it is written. Refused on an empty tape. True when
+    // written.
+    bool ExportLatex();
+
+    bool OnNewDocument() override;
+    bool OnOpenDocument(const std::string& path) override;
+    bool OnSaveDocument(const std::string& path) override;
+    void Serialize(Archive& ar) override;
+
+    // Runs the command with this number; false when it is not one of the
+    // document's.
+    bool OnCommand(int id);
+
+    // -- Commands
+    void OnTranspose();
+    void OnInverse();
+    void OnAdjoint();
+    void OnDeterminant();
+    void OnRref();
+    void OnUpperTriangular();
+    void OnAddMatrices();
+    void OnSubtractMatrices();
+    void OnMultiplyMatrices();
+    void OnCommuteMatrices();
+    void OnMemSto();
+    void OnMemRcl();
+    void OnMemKey(int slot);
+    void OnStoreMatrix(int slot);
+    void OnRecallMatrix(int slot);
+
+    // -- Commands whose operands the user gives in a dialog first; the frame
+    //    opens the dialog and passes on what it returned. Rows and columns
+    //    are 1-based. The values a cancelled dialog leaves do nothing: the
+    //    same row twice, the scalar text "1" (Multiply Row, Scalar Mult) or
+    //    "0" (Add Mult Row), row 0 for Pivot. An empty scalar text counts as
+    //    that value too, as the dialogs read it. A row or column the current
+    //    matrix does not have is refused with a message naming the valid
+    //    range. Row operations append with the current matrix's type and
+    //    label the rows they changed ("R3", "2/4R1", "R2-3/2R1"); the scalar
+    //    in a label is the text as typed, the arithmetic uses its value.
+
+    // Rows a and b exchange places.
+    void OnInterchange(int a, int b);
+    // Row r is multiplied by the scalar.
+    void OnMultiplyRow(int r, const std::string& scalarText);
+    // Row `target` gets the scalar times row `source` added to it.
+    void OnAddMultRow(int target, const std::string& scalarText, int source);
+    // Gauss-Jordan pivot on (r, c); a zero element is refused.
+    void OnPivot(int r, int c);
+    // The whole matrix multiplied by the scalar; the result is Normal and
+    // has no labels.
+    void OnScalarMult(const std::string& scalarText);
+
+    // Shown when an operation command runs on an empty tape.
+    static constexpr const char* kNoMatrixText =
+        "There is no matrix to work on.\n\nEnter a new matrix or open a document first.";
+
+private:
+    UndoHistory m_history;
+    int m_lastToken = 0;
+
+    // Loads the current matrix, or reports that there is none.
+    bool LoadCurrent();
+    int CurrentType() const { return m_matrices.back().type; }
+    // Runs op on a copy of workMatrix as long work (platform/LongWork.h),
+    // away from the window when it takes long; the copy replaces workMatrix
+    // when op completes. False, with workMatrix unchanged, when the work was
+    // cancelled or could not start because another one is running.
+    bool ComputeOnWorkMatrix(const std::function<void(FractionMatrix&)>& op);
+    void AppendAndUpdate(FractionMatrix m, int type);
+    // A command on the newest matrix that appends what `op` makes of it:
+    // refused with `notSquare` (when set) for a matrix that is not square,
+    // and with `refused` when `op` finds no result. The result has the
+    // newest matrix's type when `keepType`, else Normal.
+    struct UnaryCommand {
+        const char* notSquare = nullptr;
+        std::function<bool(FractionMatrix&)> op;
+        const char* refused = nullptr;
+        bool keepType = false;
+    };
+    void RunUnary(const UnaryCommand& command);
+    // Whether the current matrix (in workMatrix) has row r / column c; if
+    // not, says so with the valid range.
+    bool CheckRow(int r) const;
+    bool CheckColumn(int c) const;
+    // Appends workMatrix with the type of the current matrix and the given
+    // row labels (one per row, kNoLabel for a row left unlabelled), then
+    // redraws.
+    void AppendLabelled(const std::vector<std::string>& labels);
+    // Combines the last two matrices, A (second-to-last) and B (last), into
+    // operation(A, B) and appends it; shows `tooFew` with fewer than two
+    // matrices and `incompatible` when the sizes do not fit.
+    using BinaryOperation = std::optional<FractionMatrix> (*)(const FractionMatrix&,
+                                                              const FractionMatrix&);
+    void RunBinary(const char* tooFew, const char* incompatible, BinaryOperation operation);
+};

@@ -1,0 +1,125 @@
+#include "qt/QtMessageBox.h"
+
+#include "seams/MessageBox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+QMessageBox::Icon IconFor(unsigned type) {
+    switch (type & kMessageBoxIcons) {
+    case MB_ICONSTOP:
+        return QMessageBox::Critical;
+    case MB_ICONQUESTION:
+        return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+        return QMessageBox::Warning;
+    case MB_ICONINFORMATION:
+        return QMessageBox::Information;
+    default:
+        // Without an icon of its own, a notice gets the warning sign and a
+        // question the question mark.
+        return (type & kMessageBoxButtons) == MB_OK ? QMessageBox::Warning : QMessageBox::Question;
+    }
+}
+
+// Centres a box on its owner once it is shown, when its size is final.
+class CentreOnOwner : public QObject {
+public:
+    explicit CentreOnOwner(const QWidget* owner) : m_owner(owner) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* box = static_cast<QWidget*>(watched);
+            box->move(MessageBoxPlacement(m_owner, box->frameGeometry().size()).topLeft());
+        }
+        return false;
+    }
+
+private:
+    QPointer<const QWidget> m_owner;
+};
+
+// A box with something to copy: its text can be selected, and a Copy button
+// puts the whole of `copyText` on the clipboard. The box stays open after a
+// Copy, so that its own buttons still give the answer.
+void AddCopyButton(QMessageBox& box, const QString& copyText) {
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QPushButton* copy = box.addButton("Copy", QMessageBox::ActionRole);
+    copy->setAutoDefault(false);
+    // Every button of a message box closes it; the Copy button's clicks are
+    // taken from the box and only copy.
+    QObject::disconnect(copy, &QAbstractButton::clicked, nullptr, nullptr);
+    QObject::connect(copy, &QAbstractButton::clicked, copy,
+                     [copyText] { QGuiApplication::clipboard()->setText(copyText); });
+    // Enter still gives the answer (OK or Yes), not a Copy.
+    for (QAbstractButton* button : box.buttons()) {
+        const QMessageBox::ButtonRole role = box.buttonRole(button);
+        if (role == QMessageBox::AcceptRole || role == QMessageBox::YesRole) {
+            box.setDefaultButton(qobject_cast<QPushButton*>(button));
+            break;
+        }
+    }
+}
+
+} // namespace
+
+QRect MessageBoxPlacement(const QWidget* owner, QSize size) {
+    const QWidget* window = owner ? owner->window() : nullptr;
+    QRect area;
+    const bool maximized =
+        window && (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (maximized) {
+        // A window asked to be maximized fills its screen's free area, even
+        // before the window system has made it so (a message at start-up).
+        area = window->screen()->availableGeometry();
+    } else if (window && window->isVisible()) {
+        area = window->frameGeometry();
+    } else if (const QScreen* screen = QApplication::primaryScreen()) {
+        area = screen->availableGeometry();
+    }
+    QRect placed(QPoint(0, 0), size);
+    placed.moveCenter(area.center());
+    return placed;
+}
+
+void InstallQtMessageBoxHandler(QWidget* parent) {
+    QPointer<QWidget> owner(parent);
+    SetMessageBoxHandler(
+        [owner](const std::string& text, unsigned type, const std::string& copyText) {
+            QMessageBox box(IconFor(type), QApplication::applicationName(),
+                            QString::fromStdString(text), QMessageBox::NoButton, owner.data());
+            switch (type & kMessageBoxButtons) {
+            case MB_YESNO:
+                box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+                break;
+            case MB_YESNOCANCEL:
+                box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+                break;
+            default:
+                box.setStandardButtons(QMessageBox::Ok);
+                break;
+            }
+            if (!copyText.empty())
+                AddCopyButton(box, QString::fromStdString(copyText));
+            CentreOnOwner centring(owner.data());
+            box.installEventFilter(&centring);
+            switch (box.exec()) {
+            case QMessageBox::Yes:
+                return static_cast<int>(IDYES);
+            case QMessageBox::No:
+                return static_cast<int>(IDNO);
+            case QMessageBox::Cancel:
+                return static_cast<int>(IDCANCEL);
+            default:
+                return static_cast<int>(IDOK);
+            }
+        });
+}

@@ -1,0 +1,138 @@
+// The program's message boxes: centred on the main window, wherever the
+// window is and even while it is still being maximized; a box with a text to
+// copy has a Copy button for it.
+#include "support/ShellTestSupport.h"
+
+#include "qt/QtMessageBox.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+using namespace shell_test;
+
+namespace {
+
+QPoint CentreOf(QRect r) {
+    return r.center();
+}
+
+TEST(MessageBoxPlacement, CentresOnTheOwnersWindow) {
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    const QSize box(300, 120);
+
+    EXPECT_EQ(CentreOf(MessageBoxPlacement(nullptr, box)), screen.center()) << "no owner";
+
+    QWidget window;
+    window.setGeometry(100, 80, 400, 300);
+    EXPECT_EQ(CentreOf(MessageBoxPlacement(&window, box)), screen.center()) << "an owner not shown";
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QWidget child(&window);
+    EXPECT_EQ(CentreOf(MessageBoxPlacement(&child, box)), window.frameGeometry().center())
+        << "a widget inside a shown window";
+    EXPECT_EQ(MessageBoxPlacement(&child, box).size(), box);
+}
+
+TEST(MessageBoxPlacement, AWindowAboutToBeMaximizedCountsAsTheWholeScreen) {
+    QWidget window;
+    window.setGeometry(100, 80, 400, 300);
+    window.setWindowState(Qt::WindowMaximized);
+    EXPECT_EQ(CentreOf(MessageBoxPlacement(&window, QSize(300, 120))),
+              window.screen()->availableGeometry().center());
+}
+
+TEST(MessageBoxPlacement, TheProgramsBoxesOpenCentredOnTheMainWindow) {
+    QWidget window;
+    window.setGeometry(150, 120, 500, 400);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const MessageBoxHandler previous = SetMessageBoxHandler({});
+    InstallQtMessageBoxHandler(&window);
+
+    QPoint centre;
+    QString text;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        centre = box->frameGeometry().center();
+        box->buttons().front()->click();
+    });
+    AfxMessageBox("WARNING: CPU May be Melting.", MB_OK | MB_ICONSTOP);
+    SetMessageBoxHandler(previous);
+
+    EXPECT_EQ(text, "WARNING: CPU May be Melting.");
+    const QPoint expected = window.frameGeometry().center();
+    EXPECT_LE((centre - expected).manhattanLength(), 2)
+        << "box centred at (" << centre.x() << ", " << centre.y() << ")";
+}
+
+// What a box showed: its buttons' texts, whether its text is selectable,
+// and, after its Copy button (when it has one) was clicked, the clipboard
+// and whether the box stayed open.
+struct CopyBoxSeen {
+    QStringList buttons;
+    bool selectable = false;
+    QString clipboard;
+    bool openAfterCopy = false;
+};
+
+// Shows a notice through the program's handler, presses Copy if there is
+// one, then OK.
+CopyBoxSeen ShowNotice(const std::string& text, const std::string& copyText, int* answer) {
+    const MessageBoxHandler previous = SetMessageBoxHandler({});
+    InstallQtMessageBoxHandler(nullptr);
+    QGuiApplication::clipboard()->setText("before");
+    CopyBoxSeen seen;
+    AnswerNextModal([&seen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        QPushButton* copy = nullptr;
+        for (QAbstractButton* button : box->buttons()) {
+            seen.buttons << button->text().remove('&');
+            if (button->text() == "Copy")
+                copy = qobject_cast<QPushButton*>(button);
+        }
+        const Qt::TextInteractionFlags flags = box->textInteractionFlags();
+        seen.selectable =
+            (flags & Qt::TextSelectableByMouse) && (flags & Qt::TextSelectableByKeyboard);
+        if (copy) {
+            EXPECT_FALSE(copy->isDefault()) << "Enter gives OK";
+            QTest::mouseClick(copy, Qt::LeftButton);
+            seen.openAfterCopy = box->isVisible();
+        }
+        seen.clipboard = QGuiApplication::clipboard()->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    *answer = AfxMessageBox(text, MB_OK | MB_ICONSTOP, copyText);
+    SetMessageBoxHandler(previous);
+    return seen;
+}
+
+TEST(MessageBoxCopy, ACopyButtonPutsTheWholeCopyTextOnTheClipboardAndTheBoxStays) {
+    const std::string matrix = "1\t-1/3\n0\t22/7\n";
+    int answer = 0;
+    const CopyBoxSeen seen = ShowNotice("WARNING: CPU May be Melting.", matrix, &answer);
+    EXPECT_EQ(answer, IDOK);
+    EXPECT_TRUE(seen.buttons.contains("Copy")) << seen.buttons.join('|').toStdString();
+    EXPECT_TRUE(seen.buttons.contains("OK")) << seen.buttons.join('|').toStdString();
+    EXPECT_TRUE(seen.selectable);
+    EXPECT_EQ(seen.clipboard.toStdString(), matrix);
+    EXPECT_TRUE(seen.openAfterCopy);
+}
+
+TEST(MessageBoxCopy, ABoxWithNothingToCopyHasNoCopyButton) {
+    int answer = 0;
+    const CopyBoxSeen seen =
+        ShowNotice("The Matrix Must Be Square To Have a Determinant", "", &answer);
+    EXPECT_EQ(answer, IDOK);
+    EXPECT_EQ(seen.buttons, QStringList{"OK"});
+    EXPECT_EQ(seen.clipboard, "before");
+}
+
+} // namespace

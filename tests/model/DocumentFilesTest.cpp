@@ -1,0 +1,293 @@
+// The document's save, open and file commands on real files, with their
+// messages.
+#include "seams/FileDialog.h"
+#include "seams/FileIO.h"
+#include "support/DocTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using doc_test::ByName;
+using doc_test::ReadFile;
+using doc_test::Stored;
+using doc_test::TempDir;
+using doc_test::WriteFile;
+
+// -- Saving the document
+
+class SavingDocument : public doc_test::DocFixture {
+protected:
+    void SetUp() override {
+        Push("1 2; 3 4");
+        doc.m_memories[2] = Stored("5");
+        doc.SetModifiedFlag(true);
+    }
+};
+
+TEST_F(SavingDocument, WritesContentsAndClearsModified) {
+    const std::string path = dir.File("doc.vln");
+    WriteFile(path, "older contents");
+    EXPECT_TRUE(doc.OnSaveDocument(path));
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(ReadFile(path), doc_test::Contents(doc));
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"doc.vln"});
+}
+
+TEST_F(SavingDocument, ReadOnlyFileIsRefusedAndKept) {
+    const std::string path = dir.File("doc.vln");
+    WriteFile(path, "older contents");
+    ::chmod(path.c_str(), 0444);
+    EXPECT_FALSE(doc.OnSaveDocument(path));
+    ASSERT_EQ(messages.Texts(),
+              std::vector<std::string>{"Unable to write to " + path +
+                                       ", it is read-only or opened by someone else."});
+    EXPECT_EQ(messages.shown[0].type & kMessageBoxIcons, MB_ICONEXCLAMATION);
+    EXPECT_EQ(ReadFile(path), "older contents");
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"doc.vln"});
+}
+
+struct UnwritableCase {
+    friend void PrintTo(const UnwritableCase& c, std::ostream* os) { *os << c.name; }
+    std::string name;
+    std::string path; // relative to the test folder unless absolute
+};
+
+class SavingToUnwritablePlace : public SavingDocument,
+                                public ::testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(SavingToUnwritablePlace, FailsAndChangesNothing) {
+    const std::string& p = GetParam().path;
+    const std::string path = p.front() == '/' ? p : dir.File(p);
+    std::filesystem::create_directory(dir.File("folder"));
+    const auto before = dir.Entries();
+
+    EXPECT_FALSE(doc.OnSaveDocument(path));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Failed to save document."});
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(dir.Entries(), before);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.File("folder")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, SavingToUnwritablePlace,
+                         ::testing::Values(UnwritableCase{"missing_folder", "missing/doc.vln"},
+                                           UnwritableCase{"proc", "/proc/vorlen-doc.vln"},
+                                           UnwritableCase{"folder_as_file", "folder"}),
+                         ByName());
+
+// -- Opening a file that cannot be read
+
+class OpeningDocument : public doc_test::DocFixture {
+protected:
+    void SetUp() override {
+        Push("1 2; 3 4", Augmented);
+        doc.m_memories[0] = Stored("6");
+        doc.m_memories[1] = Stored("5");
+        doc.SetPathName(dir.File("current.vln"));
+        doc.SetModifiedFlag(true);
+        before = doc_test::Contents(doc);
+    }
+    std::string before;
+};
+
+TEST_F(OpeningDocument, MissingFileIsReportedAndDocumentKept) {
+    const std::string path = dir.File("missing.vln");
+    EXPECT_FALSE(doc.OnOpenDocument(path));
+    ASSERT_EQ(messages.Texts(), std::vector<std::string>{path + " was not found."});
+    EXPECT_EQ(messages.shown[0].type & kMessageBoxIcons, MB_ICONEXCLAMATION);
+    EXPECT_EQ(doc_test::Contents(doc), before);
+    EXPECT_EQ(doc.GetPathName(), dir.File("current.vln"));
+    EXPECT_EQ(doc.GetTitle(), "current.vln");
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_FALSE(doc.m_bOpened);
+}
+
+TEST_F(OpeningDocument, BadPathIsReportedAndDocumentKept) {
+    const std::string file = dir.File("plain.vln");
+    WriteFile(file, "x");
+    const std::string path = file + "/inside.vln";
+    EXPECT_FALSE(doc.OnOpenDocument(path));
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{path +
+                                       "\nCannot find this file.\nPlease verify that the correct "
+                                       "path and file name are given."});
+    EXPECT_EQ(doc_test::Contents(doc), before);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(OpeningDocument, FolderIsReportedAndDocumentKept) {
+    EXPECT_FALSE(doc.OnOpenDocument(dir.Path().string()));
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(doc_test::Contents(doc), before);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_FALSE(doc.m_bOpened);
+}
+
+TEST_F(OpeningDocument, EmptyFileOpensAndReadsNothing) {
+    const std::string path = dir.File("empty.vln");
+    WriteFile(path, "");
+    EXPECT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(doc.m_matrices.size(), 1u);
+    EXPECT_EQ(doc_test::Text(doc.m_matrices[0]), "1 2; 3 4");
+    EXPECT_TRUE(doc.m_memories[1].has_value());
+    EXPECT_FALSE(doc.m_memories[0].has_value());
+    EXPECT_EQ(doc.GetPathName(), path);
+    EXPECT_EQ(doc.GetTitle(), "empty.vln");
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(doc.m_bOpened);
+}
+
+// -- File New and File Open with the offer to save
+
+class FileCommands : public doc_test::DocFixture {
+protected:
+    void SetUp() override {
+        Push("1 2");
+        doc.m_memories[0] = Stored("3");
+        doc.m_memories[4] = Stored("4");
+        doc.AddUpdateListener([this] { ++updates; });
+        m_previousDialog = SetFileDialogHandler([this](bool forOpening, const std::string& s) {
+            asked.push_back(s);
+            EXPECT_FALSE(forOpening);
+            return dialogAnswer;
+        });
+    }
+    void TearDown() override { SetFileDialogHandler(std::move(m_previousDialog)); }
+
+    void ExpectEmptied() {
+        EXPECT_TRUE(doc.m_matrices.empty());
+        for (const auto& slot : doc.m_memories)
+            EXPECT_FALSE(slot.has_value());
+        EXPECT_EQ(doc.GetTitle(), "Untitled");
+        EXPECT_EQ(doc.GetPathName(), "");
+        EXPECT_FALSE(doc.IsModified());
+    }
+
+    int updates = 0;
+    std::vector<std::string> asked;
+    std::optional<std::string> dialogAnswer;
+
+private:
+    FileDialogHandler m_previousDialog;
+};
+
+TEST_F(FileCommands, NewOnUnmodifiedDocumentEmptiesItWithoutAsking) {
+    EXPECT_TRUE(doc.FileNew());
+    EXPECT_TRUE(messages.shown.empty());
+    ExpectEmptied();
+    EXPECT_EQ(updates, 1);
+}
+
+TEST_F(FileCommands, NewKeepsPendingMemoryMode) {
+    doc.OnCommand(ID_MEM_RCL);
+    EXPECT_TRUE(doc.FileNew());
+    EXPECT_EQ(doc.m_nMemMode, CVorlenDoc::MemRecall);
+}
+
+TEST_F(FileCommands, NewOnModifiedDocumentAsksAndNoDiscards) {
+    doc.SetModifiedFlag(true);
+    messages.answers = {IDNO};
+    EXPECT_TRUE(doc.FileNew());
+    ASSERT_EQ(messages.Texts(), std::vector<std::string>{"Save changes to Untitled?"});
+    EXPECT_EQ(messages.shown[0].type & kMessageBoxButtons, MB_YESNOCANCEL);
+    ExpectEmptied();
+    EXPECT_TRUE(dir.Entries().empty());
+}
+
+TEST_F(FileCommands, CancelKeepsEverything) {
+    doc.SetModifiedFlag(true);
+    const std::string before = doc_test::Contents(doc);
+    messages.answers = {IDCANCEL};
+    EXPECT_FALSE(doc.FileNew());
+    EXPECT_EQ(doc_test::Contents(doc), before);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(updates, 0);
+}
+
+TEST_F(FileCommands, YesOnUntitledDocumentAsksForNameAndSaves) {
+    doc.SetModifiedFlag(true);
+    const std::string saved = doc_test::Contents(doc);
+    messages.answers = {IDYES};
+    dialogAnswer = dir.File("kept.vln");
+    EXPECT_TRUE(doc.FileNew());
+    EXPECT_EQ(asked, std::vector<std::string>{"Untitled.vln"});
+    EXPECT_EQ(ReadFile(dir.File("kept.vln")), saved);
+    ExpectEmptied();
+}
+
+TEST_F(FileCommands, YesThenCancelledNameKeepsEverything) {
+    doc.SetModifiedFlag(true);
+    const std::string before = doc_test::Contents(doc);
+    messages.answers = {IDYES};
+    EXPECT_FALSE(doc.FileNew());
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_EQ(doc_test::Contents(doc), before);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(FileCommands, FailedSaveStopsTheNewDocument) {
+    const std::string path = dir.File("locked.vln");
+    WriteFile(path, "old");
+    ::chmod(path.c_str(), 0444);
+    doc.SetPathName(path);
+    doc.SetModifiedFlag(true);
+    const std::string before = doc_test::Contents(doc);
+    messages.answers = {IDYES};
+
+    EXPECT_FALSE(doc.FileNew());
+    EXPECT_EQ(messages.Texts(),
+              (std::vector<std::string>{"Save changes to locked.vln?",
+                                        "Unable to write to " + path +
+                                            ", it is read-only or opened by someone else."}));
+    EXPECT_EQ(ReadFile(path), "old");
+    EXPECT_EQ(doc_test::Contents(doc), before);
+    EXPECT_EQ(doc.GetPathName(), path);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(FileCommands, YesOnTitledDocumentSavesUnderItsPath) {
+    const std::string path = dir.File("work.vln");
+    doc.SetPathName(path);
+    doc.SetModifiedFlag(true);
+    const std::string saved = doc_test::Contents(doc);
+    const std::string other = dir.File("other.vln");
+    WriteFile(other, EncodeDocument({{Stored("9")}, {}}));
+    messages.answers = {IDYES};
+
+    EXPECT_TRUE(doc.FileOpen(other));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Save changes to work.vln?"});
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(ReadFile(path), saved);
+    ASSERT_EQ(doc.m_matrices.size(), 1u);
+    EXPECT_EQ(doc_test::Text(doc.m_matrices[0]), "9");
+    EXPECT_EQ(doc.GetTitle(), "other.vln");
+    EXPECT_EQ(updates, 1);
+}
+
+// -- Opening files that are not documents
+
+class OpeningOddFiles : public doc_test::DocFixture {};
+
+TEST_F(OpeningOddFiles, APipeIsRefusedAndTheDocumentKept) {
+    Push("1 2");
+    doc.SetModifiedFlag(true);
+    const std::string fifo = dir.File("pipe.vln");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(doc.OnOpenDocument(fifo));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Failed to open document."});
+    ASSERT_EQ(doc.m_matrices.size(), 1u);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+} // namespace

@@ -1,0 +1,438 @@
+// The dialogs of the row operations and of the scalar: what they open
+// with, what they return on OK and on Cancel, the messages for refused
+// fields, the arrows, and the keypad typing into the scalar field.
+#include "core/matrix/FractionMatrix.h"
+#include "model/VorlenDoc.h"
+#include "qt/UpDown.h"
+#include "res/CommandIds.h"
+#include "support/MessageRecorder.h"
+#include "support/TestTables.h"
+#include "ui/dialogs/AddMultRowDlg.h"
+#include "ui/dialogs/InterchangeDlg.h"
+#include "ui/dialogs/Keypad.h"
+#include "ui/dialogs/MultRowDlg.h"
+#include "ui/dialogs/NumEdit.h"
+#include "ui/dialogs/OperandCommands.h"
+#include "ui/dialogs/PivotDlg.h"
+#include "ui/dialogs/ScalarDlg.h"
+#include "ui/dialogs/VorlenButton.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using test_support::ByName;
+using test_support::MessageRecorder;
+
+// Works the next dialogs with `work` in place of showing them.
+class ModalAnswer {
+public:
+    explicit ModalAnswer(std::function<void(CDialog&)> work) {
+        m_previous = SetModalHandler([this, work](CDialog& d) {
+            ++shown;
+            work(d);
+            return d.result() == QDialog::Accepted ? IDOK : IDCANCEL;
+        });
+    }
+    ~ModalAnswer() { SetModalHandler(m_previous); }
+    int shown = 0;
+
+private:
+    ModalHandler m_previous;
+};
+
+QLineEdit* Field(CDialog& d, int id) {
+    return static_cast<QLineEdit*>(d.GetDlgItem(id));
+}
+
+// Types into the field, then presses OK.
+void Ok(CDialog& d, const std::map<int, QString>& fields) {
+    for (const auto& [id, text] : fields)
+        Field(d, id)->setText(text);
+    d.OnOK();
+}
+
+TEST(RowDialogs, OpenWithTheirDefaults) {
+    std::map<int, QString> seen;
+    ModalAnswer answer([&](CDialog& d) {
+        for (int id : {1003, 1004, 1009, 1029, 1030})
+            if (d.GetDlgItem(id))
+                seen[id] = Field(d, id)->text();
+        d.OnCancel();
+    });
+    {
+        CInterchangeDlg dlg;
+        dlg.m_nRows = 4;
+        dlg.DoModal();
+        EXPECT_EQ(seen[1003], "1");
+        EXPECT_EQ(seen[1004], "2");
+    }
+    seen.clear();
+    {
+        CAddMultRowDlg dlg;
+        dlg.m_nRows = 4;
+        dlg.DoModal();
+        EXPECT_EQ(seen[1003], "2");
+        EXPECT_EQ(seen[1004], "1");
+        EXPECT_TRUE(dlg.m_pEdit->text().isEmpty()) << "the scalar field starts empty";
+    }
+    seen.clear();
+    {
+        CMultRowDlg dlg;
+        dlg.m_nRows = 4;
+        dlg.DoModal();
+        EXPECT_EQ(seen[1009], "1");
+    }
+    seen.clear();
+    {
+        CPivotDlg dlg;
+        dlg.m_nRows = 4;
+        dlg.m_nCols = 5;
+        dlg.DoModal();
+        EXPECT_EQ(seen[1029], "1");
+        EXPECT_EQ(seen[1030], "1");
+    }
+    EXPECT_EQ(answer.shown, 4);
+}
+
+TEST(RowDialogs, CancelLeavesTheValuesThatDoNothing) {
+    ModalAnswer answer([](CDialog& d) {
+        for (int id : {1003, 1004, 1009, 1029})
+            if (d.GetDlgItem(id))
+                Field(d, id)->setText("3");
+        d.OnCancel();
+    });
+    CInterchangeDlg interchange;
+    interchange.m_nRows = 4;
+    EXPECT_EQ(interchange.DoModal(), IDCANCEL);
+    EXPECT_EQ(interchange.m_nRow1, 1);
+    EXPECT_EQ(interchange.m_nRow2, 1);
+
+    CMultRowDlg mult;
+    mult.m_nRows = 4;
+    mult.DoModal();
+    EXPECT_EQ(mult.m_strScalar, "1");
+
+    CAddMultRowDlg add;
+    add.m_nRows = 4;
+    add.DoModal();
+    EXPECT_EQ(add.m_strScalar, "0");
+
+    CPivotDlg pivot;
+    pivot.m_nRows = pivot.m_nCols = 4;
+    pivot.DoModal();
+    EXPECT_EQ(pivot.m_nRow, 0);
+
+    CScalarDlg scalar;
+    scalar.DoModal();
+    EXPECT_EQ(scalar.m_strScalar, "1");
+}
+
+TEST(RowDialogs, OkReturnsTheFields) {
+    ModalAnswer answer([](CDialog& d) {
+        if (auto* k = dynamic_cast<CKeypadDialog*>(&d))
+            k->m_pEdit->setText("-2/4");
+        Ok(d, {});
+    });
+    CAddMultRowDlg add;
+    add.m_nRows = 3;
+    EXPECT_EQ(add.DoModal(), IDOK);
+    EXPECT_EQ(add.m_nRow1, 2u);
+    EXPECT_EQ(add.m_nRow2, 1u);
+    EXPECT_EQ(add.m_strScalar, "-2/4") << "the text as typed";
+
+    CScalarDlg scalar;
+    scalar.DoModal();
+    EXPECT_EQ(scalar.m_strScalar, "-2/4");
+}
+
+TEST(RowDialogs, AnEmptyScalarFieldReadsAsTheValueThatDoesNothing) {
+    ModalAnswer answer([](CDialog& d) { Ok(d, {}); });
+    CMultRowDlg mult;
+    mult.m_nRows = 2;
+    EXPECT_EQ(mult.DoModal(), IDOK);
+    EXPECT_EQ(mult.m_strScalar, "1");
+    CAddMultRowDlg add;
+    add.m_nRows = 2;
+    add.DoModal();
+    EXPECT_EQ(add.m_strScalar, "0");
+    CScalarDlg scalar;
+    scalar.DoModal();
+    EXPECT_EQ(scalar.m_strScalar, "1");
+}
+
+struct RefusalCase {
+    std::string name;
+    std::function<CDialog*()> make; // rows 3, columns 4
+    int field;
+    QString text;
+    std::string message; // "" when the field is accepted
+};
+
+CDialog* Interchange() {
+    auto* d = new CInterchangeDlg;
+    d->m_nRows = 3;
+    return d;
+}
+CDialog* MultRow() {
+    auto* d = new CMultRowDlg;
+    d->m_nRows = 3;
+    return d;
+}
+CDialog* AddMultRow() {
+    auto* d = new CAddMultRowDlg;
+    d->m_nRows = 3;
+    return d;
+}
+CDialog* Pivot() {
+    auto* d = new CPivotDlg;
+    d->m_nRows = 3;
+    d->m_nCols = 4;
+    return d;
+}
+CDialog* TwelveRows() {
+    auto* d = new CInterchangeDlg;
+    d->m_nRows = 12;
+    return d;
+}
+
+class FieldRefusal : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(FieldRefusal, ShowsTheMessageAndKeepsTheDialogOpen) {
+    const RefusalCase& c = GetParam();
+    MessageRecorder messages;
+    ModalAnswer answer([&](CDialog& d) { Ok(d, {{c.field, c.text}}); });
+    std::unique_ptr<CDialog> dlg(c.make());
+    const int result = dlg->DoModal();
+    if (c.message.empty()) {
+        EXPECT_EQ(result, IDOK);
+        EXPECT_TRUE(messages.Texts().empty());
+        return;
+    }
+    EXPECT_EQ(result, IDCANCEL) << "still open";
+    ASSERT_EQ(messages.Texts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(Field(*dlg, c.field)->selectedText(), c.text) << "the field is selected";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RowDialogs, FieldRefusal,
+    ::testing::Values(
+        RefusalCase{"InterchangeNotANumber", Interchange, 1003, "x", "Please enter an integer."},
+        RefusalCase{"InterchangeBeyondTheRows", Interchange, 1004, "4",
+                    "Please enter an integer between 1 and 3."},
+        RefusalCase{"InterchangeZero", Interchange, 1003, "0",
+                    "Please enter an integer between 1 and 3."},
+        RefusalCase{"InterchangeLastRow", Interchange, 1004, "3", ""},
+        RefusalCase{"RowsBeyondTenOfALargeMatrix", TwelveRows, 1003, "12", ""},
+        RefusalCase{"MultRowNegative", MultRow, 1009, "-1", "Please enter a positive integer."},
+        RefusalCase{"MultRowBeyondTheRows", MultRow, 1009, "5",
+                    "Please enter an integer between 1 and 3."},
+        RefusalCase{"AddMultRowEmpty", AddMultRow, 1004, "", "Please enter a positive integer."},
+        RefusalCase{"AddMultRowSpacesAround", AddMultRow, 1004, " 3 ", ""},
+        RefusalCase{"PivotNotANumber", Pivot, 1029, "1.5", "Please enter an integer."},
+        RefusalCase{"PivotRowZero", Pivot, 1029, "0", "Please enter an integer between 1 and 3."},
+        RefusalCase{"PivotColumnBeyond", Pivot, 1030, "5",
+                    "Please enter an integer between 1 and 4."},
+        RefusalCase{"PivotNegative", Pivot, 1030, "-2",
+                    "Please enter an integer between 1 and 4."}),
+    ByName());
+
+TEST(RowDialogs, ArrowsWrapAtTheEndsButTypedNumbersAreNotBounded) {
+    ModalAnswer answer([](CDialog& d) {
+        auto& dlg = static_cast<CInterchangeDlg&>(d);
+        EXPECT_EQ(dlg.m_pSpin1->Lower(), 1);
+        EXPECT_EQ(dlg.m_pSpin1->Upper(), 3);
+        dlg.m_pSpin1->Step(-1);
+        EXPECT_EQ(Field(d, 1003)->text(), "3") << "down from 1 wraps to the last row";
+        dlg.m_pSpin1->Step(+1);
+        EXPECT_EQ(Field(d, 1003)->text(), "1");
+        QTest::keyClick(Field(d, 1004), Qt::Key_Up);
+        EXPECT_EQ(Field(d, 1004)->text(), "3");
+        Field(d, 1004)->setText("7");
+        EXPECT_EQ(dlg.m_pSpin2->GetPos(), 7);
+        d.OnCancel();
+    });
+    CInterchangeDlg dlg;
+    dlg.m_nRows = 3;
+    dlg.DoModal();
+}
+
+TEST(RowDialogs, TheKeypadTypesIntoTheScalarField) {
+    ModalAnswer answer([](CDialog& d) {
+        const auto press = [&](int id) {
+            auto* key = qobject_cast<CVorlenButton*>(d.GetDlgItem(id));
+            ASSERT_NE(key, nullptr) << id;
+            key->click();
+        };
+        for (int id :
+             std::initializer_list<int>{IDC_KEY_1 + 2, IDC_KEY_BAR, IDC_KEY_1 + 3, IDC_KEY_SIGN,
+                                        IDC_KEY_BACK, IDC_KEY_1 + 7, IDC_KEY_RECIP})
+            press(id);
+        d.OnOK();
+    });
+    CScalarDlg dlg;
+    dlg.DoModal();
+    // 3 / 4 +/- <-- 8: -3/8, and 1/x: -8/3.
+    EXPECT_EQ(dlg.m_strScalar, "-8/3");
+}
+
+TEST(RowDialogs, TheKeypadIsAGridOfSixteenPictures) {
+    CMultRowDlg dlg;
+    const QRect seven = dlg.GetDlgItem(IDC_KEY_1 + 6)->geometry();
+    const QRect ce = dlg.GetDlgItem(IDC_KEY_CE)->geometry();
+    EXPECT_EQ(seven.size(), QSize(22, 22)) << "the size of one picture";
+    EXPECT_GT(seven.top(), dlg.m_pEdit->geometry().bottom()) << "below the fields";
+    EXPECT_LT(ce.bottom(), dlg.GetDlgItem(IDC_OK)->geometry().top()) << "above OK and Cancel";
+    int keys = 0;
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r)
+            keys += qobject_cast<CVorlenButton*>(dlg.GetDlgItem(KeypadKeyAt(c, r))) ? 1 : 0;
+    EXPECT_EQ(keys, 16);
+}
+
+// ---------------------------------------------------------------------------
+// A scalar typed with a leading point, on the keyboard or the keypad, is
+// the value the user meant: ".5" is a half, not 5.
+
+// One thing typed into a scalar dialog's field: keyboard keys or a keypad
+// button.
+using Entry = std::function<void(CKeypadDialog&)>;
+
+Entry Keys(const char* keys) {
+    return [keys](CKeypadDialog& d) { QTest::keyClicks(d.m_pEdit, keys); };
+}
+Entry NumpadPoint() {
+    return [](CKeypadDialog& d) { QTest::keyClick(d.m_pEdit, Qt::Key_Period, Qt::KeypadModifier); };
+}
+Entry SelectAll() {
+    return [](CKeypadDialog& d) { QTest::keyClick(d.m_pEdit, Qt::Key_A, Qt::ControlModifier); };
+}
+Entry Button(int id) {
+    return [id](CKeypadDialog& d) {
+        auto* key = qobject_cast<CVorlenButton*>(d.GetDlgItem(id));
+        ASSERT_NE(key, nullptr) << id;
+        key->click();
+    };
+}
+
+enum class Which { MultRow, AddMultRow, Scalar };
+
+std::unique_ptr<CKeypadDialog> MakeScalarDialog(Which which) {
+    switch (which) {
+    case Which::MultRow: {
+        auto d = std::make_unique<CMultRowDlg>();
+        d->m_nRows = 2;
+        return d;
+    }
+    case Which::AddMultRow: {
+        auto d = std::make_unique<CAddMultRowDlg>();
+        d->m_nRows = 2;
+        return d;
+    }
+    default:
+        return std::make_unique<CScalarDlg>();
+    }
+}
+
+struct ScalarCase {
+    std::string name;
+    Which which;
+    std::string start; // the field's text before
+    std::vector<Entry> entries;
+    std::string scalar; // what OK returns
+    friend void PrintTo(const ScalarCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ScalarEntry : public ::testing::TestWithParam<ScalarCase> {};
+
+TEST_P(ScalarEntry, OkReturnsTheValueTyped) {
+    const ScalarCase& c = GetParam();
+    ModalAnswer answer([&](CDialog& d) {
+        auto& k = static_cast<CKeypadDialog&>(d);
+        k.m_pEdit->setText(QString::fromStdString(c.start));
+        for (const Entry& e : c.entries)
+            e(k);
+        d.OnOK();
+    });
+    std::unique_ptr<CKeypadDialog> dlg = MakeScalarDialog(c.which);
+    EXPECT_EQ(dlg->DoModal(), IDOK);
+    EXPECT_EQ(dlg->m_strScalar.toStdString(), c.scalar);
+}
+
+constexpr int kKey5 = IDC_KEY_1 + 4;
+
+const ScalarCase kScalarEntries[] = {
+    {"MultRowPointFive", Which::MultRow, "", {Keys(".5")}, "0.5"},
+    {"MultRowMinusPointFive", Which::MultRow, "", {Keys("-.5")}, "-0.5"},
+    {"MultRowNumpadPointFive", Which::MultRow, "", {NumpadPoint(), Keys("5")}, "0.5"},
+    {"MultRowKeypadPointFive", Which::MultRow, "", {Button(IDC_KEY_POINT), Button(kKey5)}, "0.5"},
+    {"AddMultRowPointFive", Which::AddMultRow, "", {Keys(".5")}, "0.5"},
+    {"AddMultRowKeypadMinusPointFive",
+     Which::AddMultRow,
+     "",
+     {Button(IDC_KEY_SIGN), Button(IDC_KEY_POINT), Button(kKey5)},
+     "-0.5"},
+    {"ScalarPointTwentyFive", Which::Scalar, "", {Keys(".25")}, "0.25"},
+    {"ScalarKeypadPointFive", Which::Scalar, "", {Button(IDC_KEY_POINT), Button(kKey5)}, "0.5"},
+    {"ScalarSelectAllThenPointFive", Which::Scalar, "12", {SelectAll(), Keys(".5")}, "0.5"},
+    {"ScalarSelectAllThenKeypadPoint",
+     Which::Scalar,
+     "3/4",
+     {SelectAll(), Button(IDC_KEY_POINT), Button(kKey5)},
+     "0.5"},
+};
+INSTANTIATE_TEST_SUITE_P(RowDialogs, ScalarEntry, ::testing::ValuesIn(kScalarEntries), ByName());
+
+// The whole road: ".5" typed into Multiply Row and Add Mult Row halves the
+// row and labels it 0.5, not 5.
+TEST(RowDialogs, APointFiveScalarHalvesTheRow) {
+    ModalAnswer answer([](CDialog& d) {
+        QTest::keyClicks(static_cast<CKeypadDialog&>(d).m_pEdit, ".5");
+        d.OnOK();
+    });
+    CVorlenDoc doc;
+    FractionMatrix m(2, 2);
+    m.Set(1, 1, Fraction(4));
+    m.Set(2, 2, Fraction(6));
+    doc.AppendMatrix(m, 0, 0);
+
+    ASSERT_TRUE(RunOperandCommand(ID_MULTIPLY_ROW, doc, nullptr));
+    const ElemMatrix* multiplied = doc.CurrentMatrix();
+    ASSERT_EQ(multiplied->labels.size(), 2u);
+    EXPECT_EQ(multiplied->labels[0], "0.5R1") << "the text as typed, with its zero";
+    EXPECT_EQ(multiplied->At(0, 0).numText, "2");
+
+    ASSERT_TRUE(RunOperandCommand(ID_ADD_MULT_ROW, doc, nullptr));
+    const ElemMatrix* added = doc.CurrentMatrix();
+    ASSERT_EQ(added->labels.size(), 2u);
+    EXPECT_EQ(added->labels[1], "R2+0.5R1");
+    EXPECT_EQ(added->At(1, 0).numText, "1");
+}
+
+} // namespace
+
+namespace {
+
+TEST(RowDialogs, TheFirstFieldOpensSelectedSoTypingReplacesIt) {
+    CPivotDlg dlg;
+    dlg.m_nRows = dlg.m_nCols = 3;
+    dlg.OnInitDialog();
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    QLineEdit* row = Field(dlg, 1029);
+    EXPECT_EQ(row->selectedText(), "1");
+    QTest::keyClicks(row, "2");
+    EXPECT_EQ(row->text(), "2");
+    dlg.OnCancel();
+}
+
+} // namespace

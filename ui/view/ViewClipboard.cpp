@@ -1,0 +1,25 @@
+// Copy, Cut and Paste while an element is edited, through the number
+// clipboard that the keypad fields share.
+#include "ui/view/VorlenView.h"
+
+#include "edit/EditClipboard.h"
+#include "seams/NumberClipboard.h"
+
+void CVorlenView::OnEditCopy() {
+    if (m_bEditing)
+        CopyEdit(*this, AfxNumberClipboard());
+}
+
+void CVorlenView::OnEditCut() {
+    if (!m_bEditing || !EditedElem())
+        return;
+    CutEdit(*this, AfxNumberClipboard());
+    CommonTail();
+}
+
+void CVorlenView::OnEditPaste() {
+    if (!m_bEditing || !EditedElem())
+        return;
+    PasteEdit(*this, AfxNumberClipboard());
+    CommonTail();
+}

@@ -1,0 +1,263 @@
+// CVorlenView: the tape of matrices on screen. It lays the tape out after
+// every change of the document, paints every matrix on its card (the newest
+// at the bottom, highlighted), owns the Decimals toggle and Undo, and edits
+// any element of any matrix in place (the editing state is its CEditState
+// part; the rules live in EditKeys, EditGeometry and EditClipboard, the
+// handlers in ViewEditing, ViewMouse, ViewKeys and ViewClipboard).
+#pragma once
+
+#include "edit/EditState.h"
+#include "qt/ScrollView.h"
+#include "ui/dialogs/EnterElemDlg.h"
+#include "ui/dialogs/ShapeTarget.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class CVorlenDoc;
+
+class CNewMatrixDlg;
+class CReviseDlg;
+class Elem;
+
+class CVorlenView : public CScrollView,
+                    public CEditState,
+                    public CKeypadTarget,
+                    public CShapeTarget {
+    Q_OBJECT
+public:
+    explicit CVorlenView(CVorlenDoc& doc, QWidget* parent = nullptr);
+    ~CVorlenView() override;
+
+    CVorlenDoc& GetDocument() { return m_doc; }
+
+    // The operation commands are switched on and off as a whole; the main
+    // frame keeps the flags (and shows them on the Operations Bar).
+    using CommandEnabler = std::function<void(int commandId, bool enabled)>;
+    void SetCommandEnabler(CommandEnabler enabler) { m_setCommandEnabled = std::move(enabler); }
+    void SetOperationsEnabled(bool enabled);
+
+    // Runs once the document is new or opened: resets the view's state.
+    void OnInitialUpdate();
+    // Lays the tape out again, scrolls the newest matrix to the bottom and
+    // repaints.
+    void OnUpdate();
+
+    // Commands.
+    void OnDecimals();
+    // Undo Operation: takes back the newest step of the document's history
+    // (an element's editing, a revision, an appended matrix). A revision
+    // under way ends first; an editing goes on, with the element's text as
+    // the Undo leaves it, unless its matrix went.
+    void OnUndoOperation();
+    // NumPad: edits element m_nElem of the current matrix with the keypad
+    // window (nothing on an empty tape; while a matrix is entered it ticks
+    // "Use Numpad" instead).
+    void OnNumPad() override;
+
+    // -- Entry and revision (ViewEntry.cpp)
+    // Enter Matrix: opens "Enter a New Matrix" with a zero preview of its
+    // size at the bottom of the tape.
+    void OnEnterMatrix();
+    // Revise Matrix: opens "REVISE MATRIX" on the current matrix, which is
+    // kept as it was in the revision backup.
+    void OnReviseMatrix();
+    bool IsEntering() const override { return m_bEntering; }
+    bool IsRevising() const override { return m_bRevising; }
+    void EndEntering() override;
+    void EndRevising() override;
+    void RebuildEntryPreview() override;
+    void RebuildRevisePreview() override;
+    void StartEntryEditing() override;
+    void SetByColumns(bool byColumns) override { m_bByColumns = byColumns; }
+    // The keypad window's "Done": stores the element and ends editing.
+    void OnKeypadDone() override;
+    // Runs the view command with this number; false when it is not one.
+    bool OnCommand(int id);
+
+    // -- Matrices in and out through the system clipboard, and Redo
+    //    (ViewTransfer.cpp). The texts are exact whatever the display shows.
+    // Paste Matrix: the clipboard's text appended as a new Normal matrix.
+    void OnPasteMatrix();
+    // Copy Matrix: the current matrix as tab-separated rows of fractions.
+    void OnCopyMatrix();
+    // Copy Matrix as LaTeX, Copy Tape as LaTeX.
+    void OnCopyMatrixLatex();
+    void OnCopyTapeLatex();
+    // Redo Operation: puts back what the last Undo took back.
+    void OnRedoOperation();
+    // Copy Matrix, the LaTeX copies and Export: there is a tape, and no
+    // matrix is being entered, revised or edited.
+    bool CanCopyMatrix() const;
+    // Paste Matrix: no matrix is being entered, revised or edited.
+    bool CanPasteMatrix() const;
+    // Redo: something to redo, and nothing being entered, revised or
+    // edited, and no decimals shown (the operations are off then, Undo
+    // with them).
+    bool CanRedo() const;
+
+    // Where the first row of matrix i is centred, in document coordinates.
+    int MatrixTop(int i) const;
+
+    // -- In-place editing
+    // Finds the element whose hit rectangle holds the document point `pt`
+    // (recorded by the last paint) and makes it the element to edit; false
+    // when none is hit, or when it is the element already under edit.
+    bool HitTest(CPoint pt);
+    // Stores the value of m_strEdit, in lowest terms, into the element under
+    // edit; the document is marked modified when the value changed. The
+    // first change since the element was arrived at is a step Undo takes
+    // back.
+    void CommitEdit();
+    // Ctrl+Z while editing: the element gets back the value it had when its
+    // editing began, selected as on arrival; editing goes on.
+    void RestoreEditStart();
+    // The keypad's CE: the element becomes 0.
+    void ClearEntry() override;
+    // The keypad's 1/x: the element becomes its reciprocal (0 stays 0).
+    void Reciprocal() override;
+    // A typed character and a key going down, as the keyboard and the
+    // keypad deliver them (codes of EditKeys.h).
+    void OnChar(unsigned ch) override;
+    void OnSignKey() override;
+    void OnKeyDown(int vk, bool shiftHeld);
+    // The mouse, at window (client) points.
+    void OnLButtonDown(CPoint point);
+    void OnMouseMove(CPoint point);
+    void OnLButtonUp();
+    void OnLButtonDblClk();
+    void OnRButtonDown();
+    // Copy, Cut and Paste of number text; available exactly while editing.
+    void OnEditCopy();
+    void OnEditCut();
+    void OnEditPaste();
+    bool IsEditCommandEnabled() const { return m_bEditing; }
+    // The element under edit, or null when its matrix is gone.
+    Elem* EditedElem();
+    bool HasCapture() const { return m_bCapture; }
+
+    // -- State (named as the rest of the program names it)
+    int m_nRows = 0, m_nCols = 0;
+    int m_nElem = 0;
+    int m_nEntryType = 0;
+    int m_nMatrix = 0;
+    int m_nPrevMatrix = 0;
+    int m_cxScroll = 0;
+    int m_cyClient = 0, m_cxClient = 0;
+    int m_cyFirstSlot = 0;
+    int m_cyRest = 0;
+    int m_nPrevElem = 0;
+    bool m_bEditing = false;
+    bool m_bEntering = false;
+    bool m_bRevising = false;
+    bool m_bReady = false;
+    bool m_bDecimals = false;
+    CPoint m_ptCaretClient;
+    int m_cyCaret = 0, m_cxCaret = 0;
+    std::string m_strHit;
+    int m_xCentre = 0;
+    CEnterElemDlg* m_pEnterElemDlg = nullptr; // the keypad window, once it exists
+    CNewMatrixDlg* m_pNewMatrixDlg = nullptr; // "Enter a New Matrix", once it exists
+    CReviseDlg* m_pReviseDlg = nullptr;       // "REVISE MATRIX", once it exists
+    bool m_bByColumns = false;
+    bool m_bTooWide = false;
+
+signals:
+    // Editing started or ended: the commands that follow it (Cut, Copy,
+    // Paste, Enter Matrix) are enabled anew.
+    void editingChanged(bool editing);
+
+public:
+    // The font of the tape.
+    static CFontSpec TapeFont();
+
+    // -- Printing (ViewPrinting.cpp)
+    // Print, the direct print, Print Preview and Print Setup; false when
+    // `id` is not one of them.
+    bool OnPrintCommand(int id);
+    // Measures the tape against the application's printer, refuses what
+    // cannot fit (or turns the page to landscape when the user agrees) and
+    // divides the tape into pages.
+    bool OnPreparePrinting(CPrintInfo& info) override;
+    void OnBeginPrinting(CPrintInfo& info) override;
+    // Draws the matrices of page info.m_nCurPage from the top down.
+    void OnPrint(CDC& dc, CPrintInfo& info) override;
+    // Forgets the page table.
+    void OnEndPrinting(CPrintInfo& info) override;
+    // The font of the printed tape.
+    static CFontSpec PrintFont();
+    int m_xPrintCentre = 0;         // the centre of every printed matrix
+    std::vector<int> m_pPageStarts; // page p prints [p - 1] to [p] - 1
+    // -- End of printing
+
+protected:
+    void OnDraw(CDC& dc) override;
+    void OnEraseBkgnd(QPainter& painter) override;
+    void OnSize(int cx, int cy) override;
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // Tab moves between elements while editing, not between widgets.
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    // Starts editing the element HitTest found.
+    void StartEditing();
+    // Ends editing: the caret goes, the keypad window hides, the operations
+    // come back.
+    void EndEditing();
+    // Tells the frame that editing started or ended.
+    void EditingChanged();
+    // Loads element `elem` of the matrix under edit, caret at its end, its
+    // whole text selected.
+    void MoveToElement(int elem);
+    // The editing of an element begins (it was double-clicked, or moved to):
+    // the editing of the previous one is settled, its text is noted for
+    // Ctrl+Z and selected as a whole.
+    void ArriveAtElement();
+    // After a key, a paste or a cut: stores the text, lays out and repaints.
+    void CommonTail();
+    // Where the element under edit stands now, and the caret's line and
+    // index in it, as the next paint will find them.
+    void PlaceCaretNow();
+    // The element under edit's hit rectangle, in window coordinates.
+    QRect EditedHitRect();
+
+    // Editing of element m_nElem of the newest matrix begins (from the
+    // entry's OK or NumPad).
+    void BeginEditingNewest();
+    // The preview is still the newest matrix: nothing else changed the tape
+    // while the dialog was open.
+    bool PreviewIsNewest() const;
+    // The tape changed under an open entry or revise dialog (a file opened,
+    // a memory recalled, an operation run): the dialog closes and leaves
+    // the tape alone.
+    void AbandonPreview();
+    // Centres a dialog on the view.
+    void PlaceDialog(CDialog& dialog);
+    // The highlight of the rows or columns the open Revise dialog inserts or
+    // deletes.
+    void DrawReviseBand(CDC& dc);
+
+    // After a layout that met an element too wide to draw: the warning, and
+    // the newest matrix removed, until no such matrix is left.
+    void RemoveTooWide();
+
+    CVorlenDoc& m_doc;
+    int m_listenerId = 0;
+    CommandEnabler m_setCommandEnabled;
+    bool m_bTooWidePending = false;
+    bool m_bCapture = false;            // a button-down while editing holds the mouse
+    std::size_t m_nTapeWithPreview = 0; // the tape's length, preview included
+    // The changes under way, each one step of the document's history: the
+    // element under edit (with its text when its editing began), the
+    // entry's preview and the revision.
+    int m_nEditToken = 0;
+    std::string m_strEditStart;
+    int m_nEntryToken = 0;
+    int m_nReviseToken = 0;
+};
