@@ -58,8 +58,8 @@ TEST_F(EntryScenario, EnterReviseReduceSaveAndReopen) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     EXPECT_TRUE(frame->IsCommandEnabled(ID_ENTER_MATRIX));
     QTest::keyClick(frame.get(), Qt::Key_E, Qt::ControlModifier);
-    ASSERT_NE(View().m_pNewMatrixDlg, nullptr);
-    CNewMatrixDlg& entry = *View().m_pNewMatrixDlg;
+    ASSERT_NE(View().Entry().EntryDialog(), nullptr);
+    CNewMatrixDlg& entry = *View().Entry().EntryDialog();
     ASSERT_TRUE(entry.isVisible());
     EXPECT_FALSE(frame->IsCommandEnabled(ID_ENTER_MATRIX));
     TypeInto(entry, 1018, "3");
@@ -77,8 +77,8 @@ TEST_F(EntryScenario, EnterReviseReduceSaveAndReopen) {
 
     // A column before the augmented one.
     QTest::keyClick(frame.get(), Qt::Key_R, Qt::ControlModifier);
-    ASSERT_NE(View().m_pReviseDlg, nullptr);
-    CReviseDlg& revise = *View().m_pReviseDlg;
+    ASSERT_NE(View().Entry().ReviseDialog(), nullptr);
+    CReviseDlg& revise = *View().Entry().ReviseDialog();
     ASSERT_TRUE(revise.isVisible());
     Click(revise, 1030); // Columns
     TypeInto(revise, 1087, "4");
@@ -118,9 +118,9 @@ TEST_F(EntryScenario, EnterMatrixClearsTheButtonsHover) {
     enter->m_bHover = true;
     enter->click();
     EXPECT_FALSE(enter->m_bHover);
-    EXPECT_TRUE(View().m_bEntering);
+    EXPECT_TRUE(View().Entry().IsEntering());
     EXPECT_FALSE(enter->m_bEnabled) << "offered again once the entry ends";
-    Click(*View().m_pNewMatrixDlg, IDC_CANCEL);
+    Click(*View().Entry().EntryDialog(), IDC_CANCEL);
     EXPECT_TRUE(enter->m_bEnabled);
 }
 

@@ -136,7 +136,7 @@ TEST_F(MatrixClipboard, CommandsAreOfferedWhenThereIsSomethingToCopyAndNothingIs
     }
     frame->GetView()->OnKeypadDone();
     frame->OnCommand(ID_ENTER_MATRIX);
-    ASSERT_TRUE(frame->GetView()->m_bEntering);
+    ASSERT_TRUE(frame->GetView()->Entry().IsEntering());
     {
         SCOPED_TRACE("entering");
         expect(false, false);

@@ -4,8 +4,8 @@
 #include "qt/Dialog.h"
 #include "res/CommandIds.h"
 #include "support/ShellTestSupport.h"
-#include "ui/dialogs/KeypadDialog.h"
 #include "ui/dialogs/NumEdit.h"
+#include "ui/dialogs/OperandDlg.h"
 
 #include <QLineEdit>
 
@@ -27,7 +27,7 @@ protected:
             ++shown;
             for (const auto& [id, text] : fields) {
                 if (id == 0)
-                    static_cast<CKeypadDialog&>(d).m_pEdit->setText(text);
+                    static_cast<COperandDlg&>(d).ScalarEdit()->setText(text);
                 else
                     static_cast<QLineEdit*>(d.GetDlgItem(id))->setText(text);
             }

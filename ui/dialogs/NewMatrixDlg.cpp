@@ -48,6 +48,11 @@ bool CNewMatrixDlg::DoDataExchange(bool save) {
            DDX_Check(save, kByColumns, m_bEnterByColumns);
 }
 
+void CNewMatrixDlg::TickUseNumpad() {
+    m_bUseNumpad = true;
+    UpdateData(false);
+}
+
 void CNewMatrixDlg::OnChange() {
     if (UpdateData(true))
         m_view.RebuildEntryPreview();

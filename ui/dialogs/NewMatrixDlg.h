@@ -14,13 +14,17 @@ class CNewMatrixDlg : public CDialog {
 public:
     CNewMatrixDlg(CShapeTarget& view, QWidget* parent);
 
-    CUpDown* m_pRowSpin = nullptr; // 1020, on the rows field
-    CUpDown* m_pColSpin = nullptr; // 1021, on the columns field
-    unsigned m_nNewCols = 4;
-    unsigned m_nNewRows = 4;
-    int m_nType = 0; // Normal 0, Augmented 1, Split 2, Tableau 3
-    bool m_bUseNumpad = false;
-    bool m_bEnterByColumns = false;
+    // The values last accepted from the fields (4 x 4 Normal at first).
+    int Rows() const { return static_cast<int>(m_nNewRows); }
+    int Cols() const { return static_cast<int>(m_nNewCols); }
+    int Type() const { return m_nType; } // Normal 0, Augmented 1, Split 2, Tableau 3
+    bool UseNumpad() const { return m_bUseNumpad; }
+    bool EnterByColumns() const { return m_bEnterByColumns; }
+    // NumPad during the entry: "Use Numpad" is ticked.
+    void TickUseNumpad();
+    // The arrows on the rows and the columns field, once initialised.
+    CUpDown* RowArrows() const { return m_pRowSpin; }
+    CUpDown* ColArrows() const { return m_pColSpin; }
 
     void OnInitDialog() override;
     void OnOK() override;
@@ -35,4 +39,11 @@ private:
     void OnChange();
 
     CShapeTarget& m_view;
+    CUpDown* m_pRowSpin = nullptr; // 1020, on the rows field
+    CUpDown* m_pColSpin = nullptr; // 1021, on the columns field
+    unsigned m_nNewCols = 4;
+    unsigned m_nNewRows = 4;
+    int m_nType = 0;
+    bool m_bUseNumpad = false;
+    bool m_bEnterByColumns = false;
 };

@@ -3,11 +3,7 @@
 #include "model/VorlenDoc.h"
 #include "res/CommandIds.h"
 #include "seams/MessageBox.h"
-#include "ui/dialogs/AddMultRowDlg.h"
-#include "ui/dialogs/InterchangeDlg.h"
-#include "ui/dialogs/MultRowDlg.h"
-#include "ui/dialogs/PivotDlg.h"
-#include "ui/dialogs/ScalarDlg.h"
+#include "ui/dialogs/OperandDlgs.h"
 
 bool RunOperandCommand(int id, CVorlenDoc& doc, QWidget* parent) {
     switch (id) {
@@ -29,39 +25,36 @@ bool RunOperandCommand(int id, CVorlenDoc& doc, QWidget* parent) {
     switch (id) {
     case ID_INTERCHANGE: {
         CInterchangeDlg dlg(parent);
-        dlg.m_nRows = rows;
+        dlg.SetMatrixSize(rows, cols);
         dlg.DoModal();
-        doc.OnInterchange(dlg.m_nRow1, dlg.m_nRow2);
+        doc.OnInterchange(dlg.Row1(), dlg.Row2());
         break;
     }
     case ID_MULTIPLY_ROW: {
         CMultRowDlg dlg(parent);
-        dlg.m_nRows = rows;
+        dlg.SetMatrixSize(rows, cols);
         dlg.DoModal();
-        doc.OnMultiplyRow(static_cast<int>(dlg.m_nRow), dlg.m_strScalar.toStdString());
+        doc.OnMultiplyRow(dlg.Row(), dlg.Scalar().toStdString());
         break;
     }
     case ID_ADD_MULT_ROW: {
         CAddMultRowDlg dlg(parent);
-        dlg.m_nRows = rows;
-        dlg.m_strScalar = "0";
+        dlg.SetMatrixSize(rows, cols);
         dlg.DoModal();
-        doc.OnAddMultRow(static_cast<int>(dlg.m_nRow1), dlg.m_strScalar.toStdString(),
-                         static_cast<int>(dlg.m_nRow2));
+        doc.OnAddMultRow(dlg.TargetRow(), dlg.Scalar().toStdString(), dlg.SourceRow());
         break;
     }
     case ID_PIVOT: {
         CPivotDlg dlg(parent);
-        dlg.m_nRows = rows;
-        dlg.m_nCols = cols;
+        dlg.SetMatrixSize(rows, cols);
         dlg.DoModal();
-        doc.OnPivot(dlg.m_nRow, dlg.m_nCol);
+        doc.OnPivot(dlg.Row(), dlg.Col());
         break;
     }
     default: {
         CScalarDlg dlg(parent);
         dlg.DoModal();
-        doc.OnScalarMult(dlg.m_strScalar.toStdString());
+        doc.OnScalarMult(dlg.Scalar().toStdString());
         break;
     }
     }

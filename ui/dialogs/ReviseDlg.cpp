@@ -56,6 +56,21 @@ void CReviseDlg::OnInitDialog() {
     m_bApplyDelete = false;
 }
 
+void CReviseDlg::Begin(int type) {
+    m_nCount = 0;
+    m_nStart = 1;
+    m_nAction = 0;
+    m_bApplyDelete = false;
+    m_nType = type;
+    UpdateData(false);
+}
+
+void CReviseDlg::ShowCountAndStart(int count, int start) {
+    m_nCount = count;
+    m_nStart = start;
+    UpdateData(false);
+}
+
 bool CReviseDlg::DoDataExchange(bool save) {
     return DDX_Radio(save, 1035, m_nType) && DDX_Int(save, GetEdit(kCountEdit), m_nCount) &&
            DDX_Int(save, GetEdit(kStartEdit), m_nStart) && DDX_Radio(save, kRows, m_nWhich) &&

@@ -14,14 +14,24 @@ class CReviseDlg : public CDialog {
 public:
     CReviseDlg(CShapeTarget& view, QWidget* parent);
 
-    CUpDown* m_pCountSpin = nullptr; // 1088, on the count field
-    CUpDown* m_pStartSpin = nullptr; // 1089, on the "Starting At" field
-    int m_nType = 0;
-    int m_nCount = 0;            // how many rows or columns
-    int m_nStart = 1;            // the first of them, from 1
-    int m_nWhich = 0;            // 0 rows, 1 columns
-    int m_nAction = 0;           // 0 insert, 1 delete
-    bool m_bApplyDelete = false; // set by OK: the rebuild now deletes
+    // The values last read from the controls.
+    int Type() const { return m_nType; }
+    int Count() const { return m_nCount; }   // how many rows or columns
+    int Start() const { return m_nStart; }   // the first of them, from 1
+    int Which() const { return m_nWhich; }   // 0 rows, 1 columns
+    int Action() const { return m_nAction; } // 0 insert, 1 delete
+    // Set by OK while deleting: the rebuild now deletes.
+    bool ApplyDelete() const { return m_bApplyDelete; }
+    // The arrows on the count and the "Starting At" field, once initialised;
+    // the view keeps their ranges to the matrix.
+    CUpDown* CountArrows() const { return m_pCountSpin; }
+    CUpDown* StartArrows() const { return m_pStartSpin; }
+
+    // A revision of a matrix of type `type` begins: nothing to insert yet
+    // (count 0, from 1), Insert chosen, and the fields show it.
+    void Begin(int type);
+    // The count and start kept to the matrix: the fields show them.
+    void ShowCountAndStart(int count, int start);
 
     void OnInitDialog() override;
     void OnOK() override;
@@ -37,4 +47,12 @@ private:
     void OnAction(int action);
 
     CShapeTarget& m_view;
+    CUpDown* m_pCountSpin = nullptr; // 1088, on the count field
+    CUpDown* m_pStartSpin = nullptr; // 1089, on the "Starting At" field
+    int m_nType = 0;
+    int m_nCount = 0;
+    int m_nStart = 1;
+    int m_nWhich = 0;
+    int m_nAction = 0;
+    bool m_bApplyDelete = false;
 };

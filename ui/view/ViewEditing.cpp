@@ -111,7 +111,7 @@ void CVorlenView::EndEditing() {
 void CVorlenView::EditingChanged() {
     // Enter Matrix is offered while nothing is entered or edited.
     if (m_setCommandEnabled)
-        m_setCommandEnabled(ID_ENTER_MATRIX, !m_bEntering && !m_bEditing);
+        m_setCommandEnabled(ID_ENTER_MATRIX, !m_entry.IsEntering() && !m_bEditing);
     emit editingChanged(m_bEditing);
 }
 

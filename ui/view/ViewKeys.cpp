@@ -74,7 +74,7 @@ void CVorlenView::OnChar(unsigned ch) {
         MoveToElement(NextOnTab(m_nElem, m_nRows, m_nCols));
         break;
     case EditStep::NextEnter:
-        if (const int next = NextOnEnter(m_nElem, m_nRows, m_nCols, m_bByColumns); next >= 0)
+        if (const int next = NextOnEnter(m_nElem, m_nRows, m_nCols, m_entry.ByColumns()); next >= 0)
             MoveToElement(next);
         else
             EndEditing(); // never wraps: the last element ends editing

@@ -20,7 +20,7 @@ CPoint ClientPoint(const QMouseEvent* event) {
 void CVorlenView::OnLButtonDown(CPoint point) {
     const QPoint scroll = GetDeviceScrollPosition();
     m_ptCaret = CPoint{point.x + scroll.x(), point.y + scroll.y()};
-    if (!m_bEntering && m_bEditing)
+    if (!m_entry.IsEntering() && m_bEditing)
         m_bCapture = true;
     const int n = static_cast<int>(m_doc.m_matrices.size());
     if (n == 0)
@@ -56,7 +56,7 @@ void CVorlenView::OnLButtonUp() {
 }
 
 void CVorlenView::OnLButtonDblClk() {
-    if (m_bEntering || m_bDecimals)
+    if (m_entry.IsEntering() || m_bDecimals)
         return;
     if (HitTest(m_ptCaret))
         StartEditing();

@@ -17,7 +17,7 @@ void PutOnClipboard(const std::string& text) {
 } // namespace
 
 bool CVorlenView::CanPasteMatrix() const {
-    return !m_bEditing && !m_bEntering && !m_bRevising;
+    return !m_bEditing && !m_entry.IsEntering() && !m_entry.IsRevising();
 }
 
 bool CVorlenView::CanCopyMatrix() const {

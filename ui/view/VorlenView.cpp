@@ -7,14 +7,11 @@
 #include "res/CommandIds.h"
 #include "seams/MessageBox.h"
 #include "seams/NullDC.h"
-#include "ui/dialogs/NewMatrixDlg.h"
-#include "ui/dialogs/ReviseDlg.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
-#include <initializer_list>
 
 using namespace drawing;
 
@@ -31,7 +28,8 @@ constexpr int kOperationCommands[] = {
 
 } // namespace
 
-CVorlenView::CVorlenView(CVorlenDoc& doc, QWidget* parent) : CScrollView(parent), m_doc(doc) {
+CVorlenView::CVorlenView(CVorlenDoc& doc, QWidget* parent)
+    : CScrollView(parent), m_doc(doc), m_entry(doc, *this, *this) {
     // Caret metrics from the window's own font, as a text field would have.
     const QFontMetrics metrics(font());
     m_cyCaret = metrics.height();
@@ -59,18 +57,16 @@ void CVorlenView::SetOperationsEnabled(bool enabled) {
 void CVorlenView::OnInitialUpdate() {
     OnUpdate();
     // The dialogs of the previous document have nothing left to work on.
-    for (QWidget* dialog :
-         std::initializer_list<QWidget*>{m_pNewMatrixDlg, m_pReviseDlg, m_pEnterElemDlg})
-        if (dialog)
-            dialog->hide();
-    m_bEditing = m_bEntering = m_bRevising = false;
+    m_entry.Reset();
+    if (m_pEnterElemDlg)
+        m_pEnterElemDlg->hide();
+    m_bEditing = false;
     m_bReady = true;
     SetOperationsEnabled(false);
     m_bDecimals = false;
-    m_cxScroll = m_nEntryType = m_nMatrix = m_nElem = 0;
+    m_cxScroll = m_nMatrix = m_nElem = 0;
     m_nCaret = m_nSelAnchor = m_nSelEnd = 0;
     m_bSelection = m_bWholeSelected = m_bWholeCopied = false;
-    m_bByColumns = false;
     m_ptCaret = CPoint{0, 0};
     m_bCapture = false;
     EditingChanged();
@@ -225,8 +221,8 @@ void CVorlenView::OnUndoOperation() {
     // A revision under way ends, and what the element under edit took so
     // far is settled: the newest step is then complete, for this Undo to
     // take back.
-    if (m_bRevising)
-        AbandonPreview();
+    if (m_entry.IsRevising())
+        m_entry.AbandonPreview();
     if (m_bEditing) {
         CommitEdit();
         m_doc.SettleElementChange(m_nEditToken);

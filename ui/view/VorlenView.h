@@ -9,7 +9,7 @@
 #include "edit/EditState.h"
 #include "qt/ScrollView.h"
 #include "ui/dialogs/EnterElemDlg.h"
-#include "ui/dialogs/ShapeTarget.h"
+#include "ui/view/MatrixEntry.h"
 
 #include <functional>
 #include <string>
@@ -17,14 +17,9 @@
 
 class CVorlenDoc;
 
-class CNewMatrixDlg;
-class CReviseDlg;
 class Elem;
 
-class CVorlenView : public CScrollView,
-                    public CEditState,
-                    public CKeypadTarget,
-                    public CShapeTarget {
+class CVorlenView : public CScrollView, public CEditState, public CKeypadTarget, public CEntryHost {
     Q_OBJECT
 public:
     explicit CVorlenView(CVorlenDoc& doc, QWidget* parent = nullptr);
@@ -36,13 +31,13 @@ public:
     // frame keeps the flags (and shows them on the Operations Bar).
     using CommandEnabler = std::function<void(int commandId, bool enabled)>;
     void SetCommandEnabler(CommandEnabler enabler) { m_setCommandEnabled = std::move(enabler); }
-    void SetOperationsEnabled(bool enabled);
+    void SetOperationsEnabled(bool enabled) override;
 
     // Runs once the document is new or opened: resets the view's state.
     void OnInitialUpdate();
     // Lays the tape out again, scrolls the newest matrix to the bottom and
     // repaints.
-    void OnUpdate();
+    void OnUpdate() override;
 
     // Commands.
     void OnDecimals();
@@ -56,21 +51,16 @@ public:
     // "Use Numpad" instead).
     void OnNumPad() override;
 
-    // -- Entry and revision (ViewEntry.cpp)
+    // -- Entry and revision (ViewEntry.cpp; the work is the CMatrixEntry's)
     // Enter Matrix: opens "Enter a New Matrix" with a zero preview of its
     // size at the bottom of the tape.
     void OnEnterMatrix();
     // Revise Matrix: opens "REVISE MATRIX" on the current matrix, which is
     // kept as it was in the revision backup.
     void OnReviseMatrix();
-    bool IsEntering() const override { return m_bEntering; }
-    bool IsRevising() const override { return m_bRevising; }
-    void EndEntering() override;
-    void EndRevising() override;
-    void RebuildEntryPreview() override;
-    void RebuildRevisePreview() override;
-    void StartEntryEditing() override;
-    void SetByColumns(bool byColumns) override { m_bByColumns = byColumns; }
+    // The entry and revision under way, and their dialogs.
+    const CMatrixEntry& Entry() const { return m_entry; }
+    CMatrixEntry& Entry() { return m_entry; }
     // The keypad window's "Done": stores the element and ends editing.
     void OnKeypadDone() override;
     // Runs the view command with this number; false when it is not one.
@@ -140,7 +130,6 @@ public:
     // -- State (named as the rest of the program names it)
     int m_nRows = 0, m_nCols = 0;
     int m_nElem = 0;
-    int m_nEntryType = 0;
     int m_nMatrix = 0;
     int m_nPrevMatrix = 0;
     int m_cxScroll = 0;
@@ -149,8 +138,6 @@ public:
     int m_cyRest = 0;
     int m_nPrevElem = 0;
     bool m_bEditing = false;
-    bool m_bEntering = false;
-    bool m_bRevising = false;
     bool m_bReady = false;
     bool m_bDecimals = false;
     CPoint m_ptCaretClient;
@@ -158,9 +145,6 @@ public:
     std::string m_strHit;
     int m_xCentre = 0;
     CEnterElemDlg* m_pEnterElemDlg = nullptr; // the keypad window, once it exists
-    CNewMatrixDlg* m_pNewMatrixDlg = nullptr; // "Enter a New Matrix", once it exists
-    CReviseDlg* m_pReviseDlg = nullptr;       // "REVISE MATRIX", once it exists
-    bool m_bByColumns = false;
     bool m_bTooWide = false;
 
 signals:
@@ -211,7 +195,7 @@ private:
     // come back.
     void EndEditing();
     // Tells the frame that editing started or ended.
-    void EditingChanged();
+    void EditingChanged() override;
     // Loads element `elem` of the matrix under edit, caret at its end, its
     // whole text selected.
     void MoveToElement(int elem);
@@ -229,16 +213,11 @@ private:
 
     // Editing of element m_nElem of the newest matrix begins (from the
     // entry's OK or NumPad).
-    void BeginEditingNewest();
-    // The preview is still the newest matrix: nothing else changed the tape
-    // while the dialog was open.
-    bool PreviewIsNewest() const;
-    // The tape changed under an open entry or revise dialog (a file opened,
-    // a memory recalled, an operation run): the dialog closes and leaves
-    // the tape alone.
-    void AbandonPreview();
+    void BeginEditingNewest() override;
     // Centres a dialog on the view.
-    void PlaceDialog(CDialog& dialog);
+    void PlaceDialog(CDialog& dialog) override;
+    void RepaintTape() override;
+    void SetElementToEdit(int elem) override { m_nElem = elem; }
     // The highlight of the rows or columns the open Revise dialog inserts or
     // deletes.
     void DrawReviseBand(CDC& dc);
@@ -251,13 +230,10 @@ private:
     int m_listenerId = 0;
     CommandEnabler m_setCommandEnabled;
     bool m_bTooWidePending = false;
-    bool m_bCapture = false;            // a button-down while editing holds the mouse
-    std::size_t m_nTapeWithPreview = 0; // the tape's length, preview included
-    // The changes under way, each one step of the document's history: the
-    // element under edit (with its text when its editing began), the
-    // entry's preview and the revision.
+    bool m_bCapture = false; // a button-down while editing holds the mouse
+    // The element under edit is one step of the document's history, with
+    // its text when its editing began.
     int m_nEditToken = 0;
     std::string m_strEditStart;
-    int m_nEntryToken = 0;
-    int m_nReviseToken = 0;
+    CMatrixEntry m_entry;
 };

@@ -3,15 +3,11 @@
 // two controls running into each other, and the keypad's keys apart.
 #include "qt/UpDown.h"
 #include "support/TestTables.h"
-#include "ui/dialogs/AddMultRowDlg.h"
 #include "ui/dialogs/EnterElemDlg.h"
-#include "ui/dialogs/InterchangeDlg.h"
 #include "ui/dialogs/Keypad.h"
-#include "ui/dialogs/MultRowDlg.h"
 #include "ui/dialogs/NewMatrixDlg.h"
-#include "ui/dialogs/PivotDlg.h"
+#include "ui/dialogs/OperandDlgs.h"
 #include "ui/dialogs/ReviseDlg.h"
-#include "ui/dialogs/ScalarDlg.h"
 #include "ui/dialogs/ShapeTarget.h"
 
 #include <QAbstractButton>
@@ -66,14 +62,14 @@ struct DialogCase {
 
 template <typename Dlg> std::unique_ptr<CDialog> RowDialog() {
     auto d = std::make_unique<Dlg>();
-    d->m_nRows = 3;
+    d->SetMatrixSize(3, 0);
     d->OnInitDialog();
     return d;
 }
 
 std::unique_ptr<CDialog> PivotDialog() {
     auto d = std::make_unique<CPivotDlg>();
-    d->m_nRows = d->m_nCols = 3;
+    d->SetMatrixSize(3, 3);
     d->OnInitDialog();
     return d;
 }

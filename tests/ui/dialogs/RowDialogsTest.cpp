@@ -7,14 +7,10 @@
 #include "res/CommandIds.h"
 #include "support/MessageRecorder.h"
 #include "support/TestTables.h"
-#include "ui/dialogs/AddMultRowDlg.h"
-#include "ui/dialogs/InterchangeDlg.h"
 #include "ui/dialogs/Keypad.h"
-#include "ui/dialogs/MultRowDlg.h"
 #include "ui/dialogs/NumEdit.h"
 #include "ui/dialogs/OperandCommands.h"
-#include "ui/dialogs/PivotDlg.h"
-#include "ui/dialogs/ScalarDlg.h"
+#include "ui/dialogs/OperandDlgs.h"
 #include "ui/dialogs/VorlenButton.h"
 
 #include <QLineEdit>
@@ -71,7 +67,7 @@ TEST(RowDialogs, OpenWithTheirDefaults) {
     });
     {
         CInterchangeDlg dlg;
-        dlg.m_nRows = 4;
+        dlg.SetMatrixSize(4, 0);
         dlg.DoModal();
         EXPECT_EQ(seen[1003], "1");
         EXPECT_EQ(seen[1004], "2");
@@ -79,24 +75,23 @@ TEST(RowDialogs, OpenWithTheirDefaults) {
     seen.clear();
     {
         CAddMultRowDlg dlg;
-        dlg.m_nRows = 4;
+        dlg.SetMatrixSize(4, 0);
         dlg.DoModal();
         EXPECT_EQ(seen[1003], "2");
         EXPECT_EQ(seen[1004], "1");
-        EXPECT_TRUE(dlg.m_pEdit->text().isEmpty()) << "the scalar field starts empty";
+        EXPECT_TRUE(dlg.ScalarEdit()->text().isEmpty()) << "the scalar field starts empty";
     }
     seen.clear();
     {
         CMultRowDlg dlg;
-        dlg.m_nRows = 4;
+        dlg.SetMatrixSize(4, 0);
         dlg.DoModal();
         EXPECT_EQ(seen[1009], "1");
     }
     seen.clear();
     {
         CPivotDlg dlg;
-        dlg.m_nRows = 4;
-        dlg.m_nCols = 5;
+        dlg.SetMatrixSize(4, 5);
         dlg.DoModal();
         EXPECT_EQ(seen[1029], "1");
         EXPECT_EQ(seen[1030], "1");
@@ -112,62 +107,62 @@ TEST(RowDialogs, CancelLeavesTheValuesThatDoNothing) {
         d.OnCancel();
     });
     CInterchangeDlg interchange;
-    interchange.m_nRows = 4;
+    interchange.SetMatrixSize(4, 0);
     EXPECT_EQ(interchange.DoModal(), IDCANCEL);
-    EXPECT_EQ(interchange.m_nRow1, 1);
-    EXPECT_EQ(interchange.m_nRow2, 1);
+    EXPECT_EQ(interchange.Row1(), 1);
+    EXPECT_EQ(interchange.Row2(), 1);
 
     CMultRowDlg mult;
-    mult.m_nRows = 4;
+    mult.SetMatrixSize(4, 0);
     mult.DoModal();
-    EXPECT_EQ(mult.m_strScalar, "1");
+    EXPECT_EQ(mult.Scalar(), "1");
 
     CAddMultRowDlg add;
-    add.m_nRows = 4;
+    add.SetMatrixSize(4, 0);
     add.DoModal();
-    EXPECT_EQ(add.m_strScalar, "0");
+    EXPECT_EQ(add.Scalar(), "0");
 
     CPivotDlg pivot;
-    pivot.m_nRows = pivot.m_nCols = 4;
+    pivot.SetMatrixSize(4, 4);
     pivot.DoModal();
-    EXPECT_EQ(pivot.m_nRow, 0);
+    EXPECT_EQ(pivot.Row(), 0);
 
     CScalarDlg scalar;
     scalar.DoModal();
-    EXPECT_EQ(scalar.m_strScalar, "1");
+    EXPECT_EQ(scalar.Scalar(), "1");
 }
 
 TEST(RowDialogs, OkReturnsTheFields) {
     ModalAnswer answer([](CDialog& d) {
-        if (auto* k = dynamic_cast<CKeypadDialog*>(&d))
-            k->m_pEdit->setText("-2/4");
+        if (CNumEdit* scalar = static_cast<COperandDlg&>(d).ScalarEdit())
+            scalar->setText("-2/4");
         Ok(d, {});
     });
     CAddMultRowDlg add;
-    add.m_nRows = 3;
+    add.SetMatrixSize(3, 0);
     EXPECT_EQ(add.DoModal(), IDOK);
-    EXPECT_EQ(add.m_nRow1, 2u);
-    EXPECT_EQ(add.m_nRow2, 1u);
-    EXPECT_EQ(add.m_strScalar, "-2/4") << "the text as typed";
+    EXPECT_EQ(add.TargetRow(), 2);
+    EXPECT_EQ(add.SourceRow(), 1);
+    EXPECT_EQ(add.Scalar(), "-2/4") << "the text as typed";
 
     CScalarDlg scalar;
     scalar.DoModal();
-    EXPECT_EQ(scalar.m_strScalar, "-2/4");
+    EXPECT_EQ(scalar.Scalar(), "-2/4");
 }
 
 TEST(RowDialogs, AnEmptyScalarFieldReadsAsTheValueThatDoesNothing) {
     ModalAnswer answer([](CDialog& d) { Ok(d, {}); });
     CMultRowDlg mult;
-    mult.m_nRows = 2;
+    mult.SetMatrixSize(2, 0);
     EXPECT_EQ(mult.DoModal(), IDOK);
-    EXPECT_EQ(mult.m_strScalar, "1");
+    EXPECT_EQ(mult.Scalar(), "1");
     CAddMultRowDlg add;
-    add.m_nRows = 2;
+    add.SetMatrixSize(2, 0);
     add.DoModal();
-    EXPECT_EQ(add.m_strScalar, "0");
+    EXPECT_EQ(add.Scalar(), "0");
     CScalarDlg scalar;
     scalar.DoModal();
-    EXPECT_EQ(scalar.m_strScalar, "1");
+    EXPECT_EQ(scalar.Scalar(), "1");
 }
 
 struct RefusalCase {
@@ -180,28 +175,27 @@ struct RefusalCase {
 
 CDialog* Interchange() {
     auto* d = new CInterchangeDlg;
-    d->m_nRows = 3;
+    d->SetMatrixSize(3, 0);
     return d;
 }
 CDialog* MultRow() {
     auto* d = new CMultRowDlg;
-    d->m_nRows = 3;
+    d->SetMatrixSize(3, 0);
     return d;
 }
 CDialog* AddMultRow() {
     auto* d = new CAddMultRowDlg;
-    d->m_nRows = 3;
+    d->SetMatrixSize(3, 0);
     return d;
 }
 CDialog* Pivot() {
     auto* d = new CPivotDlg;
-    d->m_nRows = 3;
-    d->m_nCols = 4;
+    d->SetMatrixSize(3, 4);
     return d;
 }
 CDialog* TwelveRows() {
     auto* d = new CInterchangeDlg;
-    d->m_nRows = 12;
+    d->SetMatrixSize(12, 0);
     return d;
 }
 
@@ -249,20 +243,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RowDialogs, ArrowsWrapAtTheEndsButTypedNumbersAreNotBounded) {
     ModalAnswer answer([](CDialog& d) {
         auto& dlg = static_cast<CInterchangeDlg&>(d);
-        EXPECT_EQ(dlg.m_pSpin1->Lower(), 1);
-        EXPECT_EQ(dlg.m_pSpin1->Upper(), 3);
-        dlg.m_pSpin1->Step(-1);
+        EXPECT_EQ(dlg.Arrows(0)->Lower(), 1);
+        EXPECT_EQ(dlg.Arrows(0)->Upper(), 3);
+        dlg.Arrows(0)->Step(-1);
         EXPECT_EQ(Field(d, 1003)->text(), "3") << "down from 1 wraps to the last row";
-        dlg.m_pSpin1->Step(+1);
+        dlg.Arrows(0)->Step(+1);
         EXPECT_EQ(Field(d, 1003)->text(), "1");
         QTest::keyClick(Field(d, 1004), Qt::Key_Up);
         EXPECT_EQ(Field(d, 1004)->text(), "3");
         Field(d, 1004)->setText("7");
-        EXPECT_EQ(dlg.m_pSpin2->GetPos(), 7);
+        EXPECT_EQ(dlg.Arrows(1)->GetPos(), 7);
         d.OnCancel();
     });
     CInterchangeDlg dlg;
-    dlg.m_nRows = 3;
+    dlg.SetMatrixSize(3, 0);
     dlg.DoModal();
 }
 
@@ -282,7 +276,7 @@ TEST(RowDialogs, TheKeypadTypesIntoTheScalarField) {
     CScalarDlg dlg;
     dlg.DoModal();
     // 3 / 4 +/- <-- 8: -3/8, and 1/x: -8/3.
-    EXPECT_EQ(dlg.m_strScalar, "-8/3");
+    EXPECT_EQ(dlg.Scalar(), "-8/3");
 }
 
 TEST(RowDialogs, TheKeypadIsAGridOfSixteenPictures) {
@@ -290,7 +284,7 @@ TEST(RowDialogs, TheKeypadIsAGridOfSixteenPictures) {
     const QRect seven = dlg.GetDlgItem(IDC_KEY_1 + 6)->geometry();
     const QRect ce = dlg.GetDlgItem(IDC_KEY_CE)->geometry();
     EXPECT_EQ(seven.size(), QSize(22, 22)) << "the size of one picture";
-    EXPECT_GT(seven.top(), dlg.m_pEdit->geometry().bottom()) << "below the fields";
+    EXPECT_GT(seven.top(), dlg.ScalarEdit()->geometry().bottom()) << "below the fields";
     EXPECT_LT(ce.bottom(), dlg.GetDlgItem(IDC_OK)->geometry().top()) << "above OK and Cancel";
     int keys = 0;
     for (int c = 0; c < 4; ++c)
@@ -305,19 +299,20 @@ TEST(RowDialogs, TheKeypadIsAGridOfSixteenPictures) {
 
 // One thing typed into a scalar dialog's field: keyboard keys or a keypad
 // button.
-using Entry = std::function<void(CKeypadDialog&)>;
+using Entry = std::function<void(COperandDlg&)>;
 
 Entry Keys(const char* keys) {
-    return [keys](CKeypadDialog& d) { QTest::keyClicks(d.m_pEdit, keys); };
+    return [keys](COperandDlg& d) { QTest::keyClicks(d.ScalarEdit(), keys); };
 }
 Entry NumpadPoint() {
-    return [](CKeypadDialog& d) { QTest::keyClick(d.m_pEdit, Qt::Key_Period, Qt::KeypadModifier); };
+    return
+        [](COperandDlg& d) { QTest::keyClick(d.ScalarEdit(), Qt::Key_Period, Qt::KeypadModifier); };
 }
 Entry SelectAll() {
-    return [](CKeypadDialog& d) { QTest::keyClick(d.m_pEdit, Qt::Key_A, Qt::ControlModifier); };
+    return [](COperandDlg& d) { QTest::keyClick(d.ScalarEdit(), Qt::Key_A, Qt::ControlModifier); };
 }
 Entry Button(int id) {
-    return [id](CKeypadDialog& d) {
+    return [id](COperandDlg& d) {
         auto* key = qobject_cast<CVorlenButton*>(d.GetDlgItem(id));
         ASSERT_NE(key, nullptr) << id;
         key->click();
@@ -326,16 +321,16 @@ Entry Button(int id) {
 
 enum class Which { MultRow, AddMultRow, Scalar };
 
-std::unique_ptr<CKeypadDialog> MakeScalarDialog(Which which) {
+std::unique_ptr<COperandDlg> MakeScalarDialog(Which which) {
     switch (which) {
     case Which::MultRow: {
         auto d = std::make_unique<CMultRowDlg>();
-        d->m_nRows = 2;
+        d->SetMatrixSize(2, 0);
         return d;
     }
     case Which::AddMultRow: {
         auto d = std::make_unique<CAddMultRowDlg>();
-        d->m_nRows = 2;
+        d->SetMatrixSize(2, 0);
         return d;
     }
     default:
@@ -357,15 +352,15 @@ class ScalarEntry : public ::testing::TestWithParam<ScalarCase> {};
 TEST_P(ScalarEntry, OkReturnsTheValueTyped) {
     const ScalarCase& c = GetParam();
     ModalAnswer answer([&](CDialog& d) {
-        auto& k = static_cast<CKeypadDialog&>(d);
-        k.m_pEdit->setText(QString::fromStdString(c.start));
+        auto& k = static_cast<COperandDlg&>(d);
+        k.ScalarEdit()->setText(QString::fromStdString(c.start));
         for (const Entry& e : c.entries)
             e(k);
         d.OnOK();
     });
-    std::unique_ptr<CKeypadDialog> dlg = MakeScalarDialog(c.which);
+    std::unique_ptr<COperandDlg> dlg = MakeScalarDialog(c.which);
     EXPECT_EQ(dlg->DoModal(), IDOK);
-    EXPECT_EQ(dlg->m_strScalar.toStdString(), c.scalar);
+    EXPECT_EQ(dlg->Scalar().toStdString(), c.scalar);
 }
 
 constexpr int kKey5 = IDC_KEY_1 + 4;
@@ -396,7 +391,7 @@ INSTANTIATE_TEST_SUITE_P(RowDialogs, ScalarEntry, ::testing::ValuesIn(kScalarEnt
 // row and labels it 0.5, not 5.
 TEST(RowDialogs, APointFiveScalarHalvesTheRow) {
     ModalAnswer answer([](CDialog& d) {
-        QTest::keyClicks(static_cast<CKeypadDialog&>(d).m_pEdit, ".5");
+        QTest::keyClicks(static_cast<COperandDlg&>(d).ScalarEdit(), ".5");
         d.OnOK();
     });
     CVorlenDoc doc;
@@ -424,7 +419,7 @@ namespace {
 
 TEST(RowDialogs, TheFirstFieldOpensSelectedSoTypingReplacesIt) {
     CPivotDlg dlg;
-    dlg.m_nRows = dlg.m_nCols = 3;
+    dlg.SetMatrixSize(3, 3);
     dlg.OnInitDialog();
     dlg.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));

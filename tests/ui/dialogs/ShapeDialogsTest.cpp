@@ -116,7 +116,7 @@ class EntryType : public EntryDialog, public ::testing::WithParamInterface<TypeC
 // The values follow the order of the buttons in the group, not the screen.
 TEST_P(EntryType, ClickGivesTheMatrixTypeAndRebuilds) {
     ClickControl(dlg, GetParam().radio);
-    EXPECT_EQ(dlg.m_nType, GetParam().type);
+    EXPECT_EQ(dlg.Type(), GetParam().type);
     EXPECT_EQ(view.Take(), Calls{"RebuildEntryPreview"});
 }
 
@@ -129,9 +129,9 @@ INSTANTIATE_TEST_SUITE_P(Radios, EntryType,
 
 TEST_F(EntryDialog, TypingASizeRebuildsThePreview) {
     TypeInto(dlg, 1018, "2");
-    EXPECT_EQ(dlg.m_nNewRows, 2u);
+    EXPECT_EQ(dlg.Rows(), 2);
     TypeInto(dlg, 1019, "17");
-    EXPECT_EQ(dlg.m_nNewCols, 17u);
+    EXPECT_EQ(dlg.Cols(), 17);
     EXPECT_TRUE(messages.shown.empty());
     const Calls calls = view.Take();
     EXPECT_FALSE(calls.empty());
@@ -154,7 +154,7 @@ TEST_P(EntryRefusal, ShowsTheMessageAndKeepsTheSize) {
     TypeInto(dlg, 1018, "3");
     if (typed.size() > 1)
         TypeInto(dlg, 1018, typed.substr(0, typed.size() - 1).c_str());
-    const unsigned kept = dlg.m_nNewRows;
+    const int kept = dlg.Rows();
     view.Take();
     ASSERT_TRUE(messages.shown.empty());
     QLineEdit* rows = Field(dlg, 1018);
@@ -162,7 +162,7 @@ TEST_P(EntryRefusal, ShowsTheMessageAndKeepsTheSize) {
         rows->selectAll();
     QTest::keyClick(rows, typed.back());
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{GetParam().message});
-    EXPECT_EQ(dlg.m_nNewRows, kept);
+    EXPECT_EQ(dlg.Rows(), kept);
     EXPECT_TRUE(view.Take().empty());
     // OK is refused the same way: nothing else happens.
     dlg.OnOK();
@@ -195,16 +195,16 @@ TEST_F(EntryDialog, OutsideEntryModeTypingReadsNothing) {
 
 TEST_F(EntryDialog, ArrowsStepAndWrapAtTheEndsOfTheRange) {
     TypeInto(dlg, 1018, "98");
-    QTest::mouseClick(Arrow(dlg.m_pRowSpin, true), Qt::LeftButton);
+    QTest::mouseClick(Arrow(dlg.RowArrows(), true), Qt::LeftButton);
     EXPECT_EQ(Field(dlg, 1018)->text(), "99");
-    QTest::mouseClick(Arrow(dlg.m_pRowSpin, true), Qt::LeftButton);
+    QTest::mouseClick(Arrow(dlg.RowArrows(), true), Qt::LeftButton);
     EXPECT_EQ(Field(dlg, 1018)->text(), "1");
-    EXPECT_EQ(dlg.m_nNewRows, 1u) << "each step rebuilds the preview";
+    EXPECT_EQ(dlg.Rows(), 1) << "each step rebuilds the preview";
     QTest::keyClick(Field(dlg, 1019), Qt::Key_Down);
     EXPECT_EQ(Field(dlg, 1019)->text(), "3");
-    QTest::mouseClick(Arrow(dlg.m_pColSpin, false), Qt::LeftButton);
-    QTest::mouseClick(Arrow(dlg.m_pColSpin, false), Qt::LeftButton);
-    QTest::mouseClick(Arrow(dlg.m_pColSpin, false), Qt::LeftButton);
+    QTest::mouseClick(Arrow(dlg.ColArrows(), false), Qt::LeftButton);
+    QTest::mouseClick(Arrow(dlg.ColArrows(), false), Qt::LeftButton);
+    QTest::mouseClick(Arrow(dlg.ColArrows(), false), Qt::LeftButton);
     EXPECT_EQ(Field(dlg, 1019)->text(), "99");
     // A typed number is not bound by the arrows' range, only by the check.
     EXPECT_TRUE(messages.shown.empty());
@@ -278,10 +278,10 @@ TEST_F(ReviseDialog, OpensWithItsDefaults) {
     EXPECT_TRUE(Checked(dlg, 1031)) << "Insert";
     EXPECT_TRUE(Checked(dlg, 1029)) << "Rows";
     EXPECT_TRUE(Checked(dlg, 1035)) << "Normal";
-    EXPECT_EQ(dlg.m_pCountSpin->Lower(), 0);
-    EXPECT_EQ(dlg.m_pCountSpin->Upper(), 99);
-    EXPECT_EQ(dlg.m_pStartSpin->Lower(), 1);
-    EXPECT_EQ(dlg.m_pStartSpin->Upper(), 99);
+    EXPECT_EQ(dlg.CountArrows()->Lower(), 0);
+    EXPECT_EQ(dlg.CountArrows()->Upper(), 99);
+    EXPECT_EQ(dlg.StartArrows()->Lower(), 1);
+    EXPECT_EQ(dlg.StartArrows()->Upper(), 99);
 }
 
 struct ChoiceCase {
@@ -296,20 +296,27 @@ class ReviseChoice : public ReviseDialog, public ::testing::WithParamInterface<C
 
 // Each choice starts again from one row or column, the first.
 TEST_P(ReviseChoice, SetsCountAndStartToOne) {
+    // A deletion was confirmed (OK while Delete was chosen), and the dialog
+    // opened again, switched to Insert.
+    ClickControl(dlg, 1032);
+    dlg.OnOK();
+    ASSERT_TRUE(dlg.ApplyDelete());
+    dlg.show();
+    view.revising = true;
+    ClickControl(dlg, 1031);
     TypeInto(dlg, 1086, "3");
     TypeInto(dlg, 1087, "2");
-    dlg.m_bApplyDelete = true;
     view.Take();
     ClickControl(dlg, GetParam().radio);
     EXPECT_EQ(Field(dlg, 1086)->text(), "1");
     EXPECT_EQ(Field(dlg, 1087)->text(), "1");
-    EXPECT_EQ(dlg.m_nCount, 1);
-    EXPECT_EQ(dlg.m_nStart, 1);
-    EXPECT_EQ(dlg.m_nWhich, GetParam().which);
-    EXPECT_EQ(dlg.m_nAction, GetParam().action);
+    EXPECT_EQ(dlg.Count(), 1);
+    EXPECT_EQ(dlg.Start(), 1);
+    EXPECT_EQ(dlg.Which(), GetParam().which);
+    EXPECT_EQ(dlg.Action(), GetParam().action);
     EXPECT_EQ(view.Take(), GetParam().calls);
     if (GetParam().action == 1) {
-        EXPECT_FALSE(dlg.m_bApplyDelete);
+        EXPECT_FALSE(dlg.ApplyDelete());
     }
 }
 
@@ -335,20 +342,20 @@ TEST_F(ReviseDialog, OnlyIntegersAreRefused) {
     Field(dlg, 1086)->setText("-2000000000");
     Field(dlg, 1087)->setText("+7");
     EXPECT_TRUE(dlg.UpdateData(true));
-    EXPECT_EQ(dlg.m_nCount, -2000000000);
-    EXPECT_EQ(dlg.m_nStart, 7);
+    EXPECT_EQ(dlg.Count(), -2000000000);
+    EXPECT_EQ(dlg.Start(), 7);
     EXPECT_TRUE(messages.shown.empty()) << "integers of any size pass";
     Field(dlg, 1087)->setText("2.5");
     EXPECT_FALSE(dlg.UpdateData(true));
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Please enter an integer."});
-    EXPECT_EQ(dlg.m_nStart, 7);
+    EXPECT_EQ(dlg.Start(), 7);
 }
 
 TEST_F(ReviseDialog, OkDeletesOnlyWhenDeleting) {
     ClickControl(dlg, 1032);
     view.Take();
     dlg.OnOK();
-    EXPECT_TRUE(dlg.m_bApplyDelete);
+    EXPECT_TRUE(dlg.ApplyDelete());
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(view.Take(), (Calls{"EndRevising", "RebuildRevisePreview"}));
 }
@@ -363,7 +370,7 @@ TEST_F(ReviseDialog, OkInsertingOpensTheKeypadOnlyForACount) {
     view.Take();
     QTest::keyClick(Field(dlg, 1086), Qt::Key_Return);
     EXPECT_EQ(view.Take(), (Calls{"EndRevising", "NumPad"}));
-    EXPECT_FALSE(dlg.m_bApplyDelete);
+    EXPECT_FALSE(dlg.ApplyDelete());
 }
 
 TEST_F(ReviseDialog, CancelAndTheCloseBoxGiveBackTheMatrix) {

@@ -160,7 +160,7 @@ TEST_P(MovingOn, GoesToTheNextElementOrEnds) {
     const MoveCase& c = GetParam();
     ShowTape({"1 2 3; 4 5 6"});
     Edit(0, c.from);
-    view->m_bByColumns = c.byColumns;
+    view->Entry().SetByColumns(c.byColumns);
     Key(Qt::Key_Backspace);
     Type("9");
     Key(c.key);

@@ -64,7 +64,9 @@ TEST_F(Mouse, NoEditingStartsInDecimalModeOrWhileAMatrixIsEntered) {
     EXPECT_FALSE(view->m_bEditing) << "decimal mode";
     view->OnDecimals();
     Paint();
-    view->m_bEntering = true;
+    view->OnEnterMatrix();
+    Paint();
+    ASSERT_TRUE(view->Entry().IsEntering());
     DoubleClick(At(0, 0));
     EXPECT_FALSE(view->m_bEditing) << "entry";
 }

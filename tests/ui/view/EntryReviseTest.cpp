@@ -23,8 +23,8 @@ protected:
         view->OnCommand(id);
         Paint();
     }
-    CNewMatrixDlg& Entry() const { return *view->m_pNewMatrixDlg; }
-    CReviseDlg& Revise() const { return *view->m_pReviseDlg; }
+    CNewMatrixDlg& Entry() const { return *view->Entry().EntryDialog(); }
+    CReviseDlg& Revise() const { return *view->Entry().ReviseDialog(); }
     // Types over a field's text, as a person who selected it would.
     void TypeInto(CDialog& d, int id, const char* text) {
         QLineEdit* field = d.GetEdit(id);
@@ -72,9 +72,9 @@ TEST_F(EntryRevise, FirstEntryPreviewsFollowsAndCancels) {
     ShowTape({});
     EXPECT_TRUE(enabled[ID_ENTER_MATRIX]) << "offered at the first start";
     Command(ID_ENTER_MATRIX);
-    ASSERT_NE(view->m_pNewMatrixDlg, nullptr);
+    ASSERT_NE(view->Entry().EntryDialog(), nullptr);
     EXPECT_TRUE(Entry().isVisible());
-    EXPECT_TRUE(view->m_bEntering);
+    EXPECT_TRUE(view->Entry().IsEntering());
     EXPECT_FALSE(enabled[ID_ENTER_MATRIX]);
     EXPECT_FALSE(OperationsOn());
     ASSERT_EQ(doc.m_matrices.size(), 1u);
@@ -138,7 +138,7 @@ TEST_F(EntryRevise, OkStartsEditingElementZeroFromTheKeyboard) {
     QTest::keyClick(Entry().GetEdit(1018), Qt::Key_Return);
     Paint();
     EXPECT_FALSE(Entry().isVisible());
-    EXPECT_FALSE(view->m_bEntering);
+    EXPECT_FALSE(view->Entry().IsEntering());
     EXPECT_TRUE(view->m_bEditing);
     EXPECT_EQ(view->m_nElem, 0);
     EXPECT_EQ(view->m_strEdit, "0");
@@ -163,7 +163,7 @@ TEST_F(EntryRevise, OkByColumnsWithTheKeypad) {
     ClickControl(Entry(), IDC_OK);
     ASSERT_NE(Keypad(), nullptr);
     EXPECT_TRUE(Keypad()->isVisible());
-    EXPECT_TRUE(view->m_bByColumns);
+    EXPECT_TRUE(view->Entry().ByColumns());
     EXPECT_TRUE(view->m_bEditing);
     EXPECT_EQ(view->m_nElem, 0);
     EXPECT_EQ(view->m_strEdit, "0");
@@ -183,7 +183,7 @@ TEST_F(EntryRevise, NumPadWhileEnteringTicksUseNumpad) {
     ShowTape({"5"});
     Command(ID_ENTER_MATRIX);
     Command(ID_NUMPAD);
-    EXPECT_TRUE(Entry().m_bUseNumpad);
+    EXPECT_TRUE(Entry().UseNumpad());
     EXPECT_TRUE(qobject_cast<QAbstractButton*>(Entry().GetDlgItem(1079))->isChecked());
     EXPECT_FALSE(view->m_bEditing);
     EXPECT_EQ(Keypad(), nullptr);
@@ -210,9 +210,9 @@ TEST_F(EntryRevise, InsertARowPreviewsItHighlightedAndTypesItWithTheKeypad) {
     doc.m_matrices.back().labelsFlag = 1;
     enabled[ID_INVERSE] = true;
     Command(ID_REVISE_MATRIX);
-    ASSERT_NE(view->m_pReviseDlg, nullptr);
+    ASSERT_NE(view->Entry().ReviseDialog(), nullptr);
     EXPECT_TRUE(Revise().isVisible());
-    EXPECT_TRUE(view->m_bRevising);
+    EXPECT_TRUE(view->Entry().IsRevising());
     EXPECT_TRUE(OperationsOn()) << "the operations stay on while revising";
     ASSERT_TRUE(doc.m_memories[0].has_value());
     EXPECT_EQ(doc.m_memories[0]->rows, 3);
@@ -232,7 +232,7 @@ TEST_F(EntryRevise, InsertARowPreviewsItHighlightedAndTypesItWithTheKeypad) {
 
     ClickControl(Revise(), IDC_OK);
     EXPECT_FALSE(Revise().isVisible());
-    EXPECT_FALSE(view->m_bRevising);
+    EXPECT_FALSE(view->Entry().IsRevising());
     ASSERT_NE(Keypad(), nullptr);
     EXPECT_TRUE(Keypad()->isVisible());
     EXPECT_EQ(view->m_nElem, 3) << "the first inserted element";
@@ -244,12 +244,12 @@ TEST_F(EntryRevise, DeleteRowsCorrectsTheStartAndDeletesOnOk) {
     ShowTape({"1 2 3; 4 5 6; 7 8 9"});
     Command(ID_REVISE_MATRIX);
     ClickControl(Revise(), 1032); // Delete
-    EXPECT_EQ(Revise().m_pCountSpin->Upper(), 2);
+    EXPECT_EQ(Revise().CountArrows()->Upper(), 2);
     TypeInto(Revise(), 1086, "2");
     TypeInto(Revise(), 1087, "3");
     EXPECT_EQ(Revise().GetEdit(1087)->text(), "2") << "rows 3 and 4 would run past the end";
     EXPECT_EQ(NewestText(), "1 2 3; 4 5 6; 7 8 9") << "nothing goes before OK";
-    EXPECT_EQ(Revise().m_pStartSpin->Upper(), 2);
+    EXPECT_EQ(Revise().StartArrows()->Upper(), 2);
     EXPECT_NE(BandRows().first, -1);
     ClickControl(Revise(), IDC_OK);
     EXPECT_EQ(NewestText(), "1 2 3");
@@ -315,7 +315,7 @@ TEST_F(EntryRevise, UndoWhileRevisingEndsTheRevisionAndTakesItBack) {
     ASSERT_EQ(NewestText(), "0 0; 1 2; 3 4");
     Command(ID_UNDO_OPERATION);
     EXPECT_FALSE(Revise().isVisible());
-    EXPECT_FALSE(view->m_bRevising);
+    EXPECT_FALSE(view->Entry().IsRevising());
     ASSERT_EQ(doc.m_matrices.size(), 1u);
     EXPECT_EQ(NewestText(), "1 2; 3 4");
 }
@@ -324,14 +324,14 @@ TEST_F(EntryRevise, ChoicesSetCountAndStartAndTheTypeFollows) {
     ShowTape({"1 2; 3 4"});
     Command(ID_REVISE_MATRIX);
     ClickControl(Revise(), 1030); // Columns
-    EXPECT_TRUE(view->m_bByColumns);
+    EXPECT_TRUE(view->Entry().ByColumns());
     EXPECT_EQ(Revise().GetEdit(1086)->text(), "1");
     EXPECT_EQ(Revise().GetEdit(1087)->text(), "1");
     EXPECT_EQ(NewestText(), "0 1 2; 0 3 4");
     ClickControl(Revise(), 1078); // Tableau
     EXPECT_EQ(Newest().type, Tableau);
     ClickControl(Revise(), 1029); // Rows
-    EXPECT_FALSE(view->m_bByColumns);
+    EXPECT_FALSE(view->Entry().ByColumns());
     EXPECT_EQ(NewestText(), "0 0; 1 2; 3 4");
     ClickControl(Revise(), IDC_CANCEL);
 }
@@ -437,7 +437,7 @@ TEST_F(EntryRevise, AnOperationUnderTheReviseDialogEndsTheRevision) {
     ASSERT_EQ(doc.m_matrices.size(), 1u) << "the older matrix is left alone";
     EXPECT_EQ(NewestText(), "1 2");
     EXPECT_FALSE(Revise().isVisible());
-    EXPECT_FALSE(view->m_bRevising);
+    EXPECT_FALSE(view->Entry().IsRevising());
 }
 
 TEST_F(EntryRevise, ARecallUnderTheEntryDialogEndsTheEntry) {
@@ -450,7 +450,7 @@ TEST_F(EntryRevise, ARecallUnderTheEntryDialogEndsTheEntry) {
     ClickControl(Entry(), IDC_CANCEL);
     EXPECT_EQ(doc.m_matrices.size(), 3u) << "the recalled matrix stays";
     EXPECT_EQ(NewestText(), "9");
-    EXPECT_FALSE(view->m_bEntering);
+    EXPECT_FALSE(view->Entry().IsEntering());
     EXPECT_TRUE(enabled[ID_ENTER_MATRIX]);
 }
 
@@ -460,7 +460,7 @@ TEST_F(EntryRevise, ANewDocumentClosesTheDialogs) {
     doc.m_matrices.clear();
     view->OnInitialUpdate();
     EXPECT_FALSE(Revise().isVisible());
-    EXPECT_FALSE(view->m_bRevising);
+    EXPECT_FALSE(view->Entry().IsRevising());
 }
 
 TEST_F(EntryRevise, TheDialogsOpenCentredOnTheView) {

@@ -1,0 +1,109 @@
+// COperandDlg: a dialog that asks for the operands of a row operation or
+// of the scalar multiple, built from one table (OperandDlgSpec): its number
+// fields, each a row or a column of the current matrix with arrows, and at
+// most one scalar field with the keypad typing into it. The five commands'
+// tables and dialogs are in OperandDlgs.h.
+//
+// The caller gives the size of the current matrix (SetMatrixSize), runs
+// DoModal, and reads the values back whatever closed it: OK leaves what
+// the fields hold (an empty scalar field reads as the spec's emptyScalar),
+// Cancel the values that make the command do nothing.
+#pragma once
+
+#include "qt/Dialog.h"
+#include "ui/dialogs/Keypad.h"
+
+#include <QString>
+#include <optional>
+#include <span>
+#include <vector>
+
+class CNumEdit;
+class CUpDown;
+
+// A control's place and size, and a corner, in a template's dialog units.
+struct DlgUnits {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+struct DlgPoint {
+    int x = 0, y = 0;
+};
+
+// One field of an operand dialog, in tab order.
+struct OperandField {
+    enum Kind {
+        Row,    // a row number, 1 to the matrix's rows, with arrows
+        Column, // a column number, 1 to the matrix's columns, with arrows
+        Scalar, // the scalar's text, typed or from the keypad
+    };
+    Kind kind = Row;
+    int id = 0;                  // its control number
+    const char* label = nullptr; // beside it or above it, as the dialog places labels
+    DlgUnits at;
+    int start = 1; // a number field's value and arrow position when it opens
+    // What Cancel leaves in a number field; none: it keeps its value.
+    std::optional<int> cancelled = std::nullopt;
+};
+
+// A small picture between two fields on one line ("+", "x").
+struct OperandSign {
+    const char* picture = nullptr; // an ":/images/" file name
+    int left = 0, right = 0;       // the fields' indices
+};
+
+struct OperandDlgSpec {
+    // A dialog with a scalar field shows its fields' names over them in the
+    // caption too.
+    const char* title = nullptr;
+    int width = 0, height = 0; // the template, in dialog units
+    std::span<const OperandField> fields;
+    enum LabelSide { LabelsLeft, LabelsAbove } labels = LabelsLeft;
+    // A number field's text: any integer ("Please enter an integer.") or
+    // one without a sign ("Please enter a positive integer."), then within
+    // its range.
+    enum NumberText { SignedNumbers, UnsignedNumbers } numbers = SignedNumbers;
+    std::span<const OperandSign> signs;
+    // With a scalar field: what an empty field reads as, and what Cancel
+    // leaves; and where the keypad's top left key sits.
+    const char* emptyScalar = nullptr;
+    KeypadGrid keypad{0, 0};
+    // The top left corners of Cancel and OK (OK is the default button),
+    // both 43 x 14.
+    DlgPoint cancel, ok;
+};
+
+class COperandDlg : public CDialog {
+    Q_OBJECT
+public:
+    // `spec` is one of the fixed tables and outlives the dialog.
+    COperandDlg(const OperandDlgSpec& spec, QWidget* parent);
+
+    // The current matrix's size: the number fields accept 1 to it.
+    void SetMatrixSize(int rows, int cols);
+
+    // The value of number field `index` (of the spec's fields).
+    int Number(int index) const { return m_values[static_cast<std::size_t>(index)]; }
+    // The scalar's text as OK or Cancel left it; before either, the text
+    // that makes the command do nothing.
+    const QString& Scalar() const { return m_strScalar; }
+    // The scalar field (null without one) and a number field's arrows (null
+    // before the dialog is initialised).
+    CNumEdit* ScalarEdit() const { return m_pScalarEdit; }
+    CUpDown* Arrows(int index) const { return m_arrows[static_cast<std::size_t>(index)]; }
+
+    void OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+
+protected:
+    bool DoDataExchange(bool saveAndValidate) override;
+
+private:
+    const OperandDlgSpec& m_spec;
+    int m_nRows = 0;
+    int m_nCols = 0;
+    std::vector<int> m_values;      // by field; unused for the scalar field
+    std::vector<CUpDown*> m_arrows; // by field; null for the scalar field
+    CNumEdit* m_pScalarEdit = nullptr;
+    QString m_strScalar;
+};

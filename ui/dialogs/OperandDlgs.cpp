@@ -1,0 +1,98 @@
+#include "ui/dialogs/OperandDlgs.h"
+
+namespace {
+
+using F = OperandField;
+using S = OperandDlgSpec;
+
+// Two rows, each named on its left.
+constexpr OperandField kInterchangeFields[] = {
+    {.kind = F::Row, .id = 1003, .label = "Row", .at = {25, 5, 20, 15}, .start = 1, .cancelled = 1},
+    {.kind = F::Row,
+     .id = 1004,
+     .label = "Row",
+     .at = {25, 25, 20, 15},
+     .start = 2,
+     .cancelled = 1},
+};
+constexpr OperandDlgSpec kInterchange{.title = "Interchange Rows",
+                                      .width = 106,
+                                      .height = 42,
+                                      .fields = kInterchangeFields,
+                                      .cancel = {60, 5},
+                                      .ok = {60, 25}};
+
+// The line reads: scalar x row, each field named by a label above it.
+constexpr OperandField kMultRowFields[] = {
+    {.kind = F::Scalar, .id = 1010, .label = "Scalar:", .at = {2, 10, 58, 14}},
+    {.kind = F::Row, .id = 1009, .label = "Row:", .at = {74, 10, 24, 14}, .start = 1},
+};
+constexpr OperandSign kMultRowSigns[] = {{.picture = "sign_times.png", .left = 0, .right = 1}};
+constexpr OperandDlgSpec kMultRow{.title = "Scalar:            Row:",
+                                  .width = 100,
+                                  .height = 112,
+                                  .fields = kMultRowFields,
+                                  .labels = S::LabelsAbove,
+                                  .numbers = S::UnsignedNumbers,
+                                  .signs = kMultRowSigns,
+                                  .emptyScalar = "1",
+                                  .keypad = {20, 28},
+                                  .cancel = {5, 96},
+                                  .ok = {52, 96}};
+
+// The line reads: target row + scalar x row, each field named by a label
+// above it, so that it is plain which row changes.
+constexpr OperandField kAddMultRowFields[] = {
+    {.kind = F::Row, .id = 1003, .label = "Target row:", .at = {2, 10, 26, 14}, .start = 2},
+    {.kind = F::Scalar, .id = 1016, .label = "Scalar:", .at = {42, 10, 56, 14}},
+    {.kind = F::Row, .id = 1004, .label = "Row:", .at = {112, 10, 26, 14}, .start = 1},
+};
+constexpr OperandSign kAddMultRowSigns[] = {
+    {.picture = "sign_plus.png", .left = 0, .right = 1},
+    {.picture = "sign_times.png", .left = 1, .right = 2},
+};
+constexpr OperandDlgSpec kAddMultRow{.title = " Row:     Scalar:         Row:",
+                                     .width = 140,
+                                     .height = 112,
+                                     .fields = kAddMultRowFields,
+                                     .labels = S::LabelsAbove,
+                                     .numbers = S::UnsignedNumbers,
+                                     .signs = kAddMultRowSigns,
+                                     .emptyScalar = "0",
+                                     .keypad = {39, 28},
+                                     .cancel = {25, 96},
+                                     .ok = {72, 96}};
+
+// A row and a column, each named on its left.
+constexpr OperandField kPivotFields[] = {
+    {.kind = F::Row, .id = 1029, .label = "Row", .at = {25, 1, 20, 15}, .start = 1, .cancelled = 0},
+    {.kind = F::Column, .id = 1030, .label = "Col", .at = {25, 21, 20, 15}, .start = 1},
+};
+constexpr OperandDlgSpec kPivot{.title = "Pivot",
+                                .width = 106,
+                                .height = 37,
+                                .fields = kPivotFields,
+                                .cancel = {60, 1},
+                                .ok = {60, 21}};
+
+constexpr OperandField kScalarFields[] = {
+    {.kind = F::Scalar, .id = 1045, .label = "Scalar:", .at = {6, 10, 84, 14}},
+};
+constexpr OperandDlgSpec kScalar{.title = "Scalar:",
+                                 .width = 96,
+                                 .height = 112,
+                                 .fields = kScalarFields,
+                                 .labels = S::LabelsAbove,
+                                 .numbers = S::UnsignedNumbers,
+                                 .emptyScalar = "1",
+                                 .keypad = {18, 28},
+                                 .cancel = {5, 96},
+                                 .ok = {48, 96}};
+
+} // namespace
+
+CInterchangeDlg::CInterchangeDlg(QWidget* parent) : COperandDlg(kInterchange, parent) {}
+CMultRowDlg::CMultRowDlg(QWidget* parent) : COperandDlg(kMultRow, parent) {}
+CAddMultRowDlg::CAddMultRowDlg(QWidget* parent) : COperandDlg(kAddMultRow, parent) {}
+CPivotDlg::CPivotDlg(QWidget* parent) : COperandDlg(kPivot, parent) {}
+CScalarDlg::CScalarDlg(QWidget* parent) : COperandDlg(kScalar, parent) {}

@@ -1,0 +1,47 @@
+// The dialogs of the commands that ask for their operands first, each one
+// table of fields (OperandDlgs.cpp) on COperandDlg:
+// - Interchange Rows: the two rows to exchange; opens with rows 1 and 2,
+//   and Cancel leaves rows 1 and 1, which exchange nothing.
+// - Multiply Row: the scalar and the row to multiply by it; an empty scalar
+//   field reads as "1", and Cancel leaves "1".
+// - Add Mult Row: target row + scalar x row; opens with rows 2 and 1, an
+//   empty scalar field reads as "0", and Cancel leaves "0".
+// - Pivot: the row and column of the pivot, both opening at 1; Cancel
+//   leaves row 0, which pivots on nothing.
+// - Scalar Mult: the number to multiply the whole matrix by; an empty field
+//   reads as "1", and Cancel leaves "1".
+#pragma once
+
+#include "ui/dialogs/OperandDlg.h"
+
+class CInterchangeDlg : public COperandDlg {
+public:
+    explicit CInterchangeDlg(QWidget* parent = nullptr);
+    int Row1() const { return Number(0); }
+    int Row2() const { return Number(1); }
+};
+
+class CMultRowDlg : public COperandDlg {
+public:
+    explicit CMultRowDlg(QWidget* parent = nullptr);
+    int Row() const { return Number(1); }
+};
+
+class CAddMultRowDlg : public COperandDlg {
+public:
+    explicit CAddMultRowDlg(QWidget* parent = nullptr);
+    int TargetRow() const { return Number(0); } // the row that changes
+    int SourceRow() const { return Number(2); } // the row whose multiple is added
+};
+
+class CPivotDlg : public COperandDlg {
+public:
+    explicit CPivotDlg(QWidget* parent = nullptr);
+    int Row() const { return Number(0); }
+    int Col() const { return Number(1); }
+};
+
+class CScalarDlg : public COperandDlg {
+public:
+    explicit CScalarDlg(QWidget* parent = nullptr);
+};
