@@ -11,7 +11,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-// The maker's address is a setting of the build (see shell/CMakeLists.txt).
+// The maker's address is a setting of the build (see app/CMakeLists.txt).
 #ifndef VORLEN_MAIL_ADDRESS
 #define VORLEN_MAIL_ADDRESS "vorlen@example.org"
 #endif

@@ -165,7 +165,7 @@ private:
     // Loads the current matrix, or reports that there is none.
     bool LoadCurrent();
     int CurrentType() const { return m_matrices.back().type; }
-    // Runs op on a copy of workMatrix as long work (platform/LongWork.h),
+    // Runs op on a copy of workMatrix as long work (seams/LongWork.h),
     // away from the window when it takes long; the copy replaces workMatrix
     // when op completes. False, with workMatrix unchanged, when the work was
     // cancelled or could not start because another one is running.
