@@ -1,12 +1,12 @@
 // COperandDlg: a dialog that asks for the operands of a row operation or
-// of the scalar multiple, built from one table (OperandDlgSpec): its number
+// of the scalar multiple, built from one table (OperandDlgTable): its number
 // fields, each a row or a column of the current matrix with arrows, and at
 // most one scalar field with the keypad typing into it. The five commands'
 // tables and dialogs are in OperandDlgs.h.
 //
 // The caller gives the size of the current matrix (SetMatrixSize), runs
 // DoModal, and reads the values back whatever closed it: OK leaves what
-// the fields hold (an empty scalar field reads as the spec's emptyScalar),
+// the fields hold (an empty scalar field reads as the table's emptyScalar),
 // Cancel the values that make the command do nothing.
 #pragma once
 
@@ -51,18 +51,18 @@ struct OperandSign {
     int left = 0, right = 0;       // the fields' indices
 };
 
-struct OperandDlgSpec {
+struct OperandDlgTable {
     // A dialog with a scalar field shows its fields' names over them in the
     // caption too.
     const char* title = nullptr;
     int width = 0, height = 0; // the template, in dialog units
-    std::span<const OperandField> fields;
+    std::span<const OperandField> fields = {};
     enum LabelSide { LabelsLeft, LabelsAbove } labels = LabelsLeft;
     // A number field's text: any integer ("Please enter an integer.") or
     // one without a sign ("Please enter a positive integer."), then within
     // its range.
     enum NumberText { SignedNumbers, UnsignedNumbers } numbers = SignedNumbers;
-    std::span<const OperandSign> signs;
+    std::span<const OperandSign> signs = {};
     // With a scalar field: what an empty field reads as, and what Cancel
     // leaves; and where the keypad's top left key sits.
     const char* emptyScalar = nullptr;
@@ -75,13 +75,13 @@ struct OperandDlgSpec {
 class COperandDlg : public CDialog {
     Q_OBJECT
 public:
-    // `spec` is one of the fixed tables and outlives the dialog.
-    COperandDlg(const OperandDlgSpec& spec, QWidget* parent);
+    // `table` is one of the fixed tables and outlives the dialog.
+    COperandDlg(const OperandDlgTable& table, QWidget* parent);
 
     // The current matrix's size: the number fields accept 1 to it.
     void SetMatrixSize(int rows, int cols);
 
-    // The value of number field `index` (of the spec's fields).
+    // The value of number field `index` (of the table's fields).
     int Number(int index) const { return m_values[static_cast<std::size_t>(index)]; }
     // The scalar's text as OK or Cancel left it; before either, the text
     // that makes the command do nothing.
@@ -99,7 +99,7 @@ protected:
     bool DoDataExchange(bool saveAndValidate) override;
 
 private:
-    const OperandDlgSpec& m_spec;
+    const OperandDlgTable& m_table;
     int m_nRows = 0;
     int m_nCols = 0;
     std::vector<int> m_values;      // by field; unused for the scalar field

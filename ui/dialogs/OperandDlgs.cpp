@@ -3,7 +3,7 @@
 namespace {
 
 using F = OperandField;
-using S = OperandDlgSpec;
+using T = OperandDlgTable;
 
 // Two rows, each named on its left.
 constexpr OperandField kInterchangeFields[] = {
@@ -15,12 +15,12 @@ constexpr OperandField kInterchangeFields[] = {
      .start = 2,
      .cancelled = 1},
 };
-constexpr OperandDlgSpec kInterchange{.title = "Interchange Rows",
-                                      .width = 106,
-                                      .height = 42,
-                                      .fields = kInterchangeFields,
-                                      .cancel = {60, 5},
-                                      .ok = {60, 25}};
+constexpr OperandDlgTable kInterchange{.title = "Interchange Rows",
+                                       .width = 106,
+                                       .height = 42,
+                                       .fields = kInterchangeFields,
+                                       .cancel = {60, 5},
+                                       .ok = {60, 25}};
 
 // The line reads: scalar x row, each field named by a label above it.
 constexpr OperandField kMultRowFields[] = {
@@ -28,17 +28,17 @@ constexpr OperandField kMultRowFields[] = {
     {.kind = F::Row, .id = 1009, .label = "Row:", .at = {74, 10, 24, 14}, .start = 1},
 };
 constexpr OperandSign kMultRowSigns[] = {{.picture = "sign_times.png", .left = 0, .right = 1}};
-constexpr OperandDlgSpec kMultRow{.title = "Scalar:            Row:",
-                                  .width = 100,
-                                  .height = 112,
-                                  .fields = kMultRowFields,
-                                  .labels = S::LabelsAbove,
-                                  .numbers = S::UnsignedNumbers,
-                                  .signs = kMultRowSigns,
-                                  .emptyScalar = "1",
-                                  .keypad = {20, 28},
-                                  .cancel = {5, 96},
-                                  .ok = {52, 96}};
+constexpr OperandDlgTable kMultRow{.title = "Scalar:            Row:",
+                                   .width = 100,
+                                   .height = 112,
+                                   .fields = kMultRowFields,
+                                   .labels = T::LabelsAbove,
+                                   .numbers = T::UnsignedNumbers,
+                                   .signs = kMultRowSigns,
+                                   .emptyScalar = "1",
+                                   .keypad = {20, 28},
+                                   .cancel = {5, 96},
+                                   .ok = {52, 96}};
 
 // The line reads: target row + scalar x row, each field named by a label
 // above it, so that it is plain which row changes.
@@ -51,43 +51,43 @@ constexpr OperandSign kAddMultRowSigns[] = {
     {.picture = "sign_plus.png", .left = 0, .right = 1},
     {.picture = "sign_times.png", .left = 1, .right = 2},
 };
-constexpr OperandDlgSpec kAddMultRow{.title = " Row:     Scalar:         Row:",
-                                     .width = 140,
-                                     .height = 112,
-                                     .fields = kAddMultRowFields,
-                                     .labels = S::LabelsAbove,
-                                     .numbers = S::UnsignedNumbers,
-                                     .signs = kAddMultRowSigns,
-                                     .emptyScalar = "0",
-                                     .keypad = {39, 28},
-                                     .cancel = {25, 96},
-                                     .ok = {72, 96}};
+constexpr OperandDlgTable kAddMultRow{.title = " Row:     Scalar:         Row:",
+                                      .width = 140,
+                                      .height = 112,
+                                      .fields = kAddMultRowFields,
+                                      .labels = T::LabelsAbove,
+                                      .numbers = T::UnsignedNumbers,
+                                      .signs = kAddMultRowSigns,
+                                      .emptyScalar = "0",
+                                      .keypad = {39, 28},
+                                      .cancel = {25, 96},
+                                      .ok = {72, 96}};
 
 // A row and a column, each named on its left.
 constexpr OperandField kPivotFields[] = {
     {.kind = F::Row, .id = 1029, .label = "Row", .at = {25, 1, 20, 15}, .start = 1, .cancelled = 0},
     {.kind = F::Column, .id = 1030, .label = "Col", .at = {25, 21, 20, 15}, .start = 1},
 };
-constexpr OperandDlgSpec kPivot{.title = "Pivot",
-                                .width = 106,
-                                .height = 37,
-                                .fields = kPivotFields,
-                                .cancel = {60, 1},
-                                .ok = {60, 21}};
+constexpr OperandDlgTable kPivot{.title = "Pivot",
+                                 .width = 106,
+                                 .height = 37,
+                                 .fields = kPivotFields,
+                                 .cancel = {60, 1},
+                                 .ok = {60, 21}};
 
 constexpr OperandField kScalarFields[] = {
     {.kind = F::Scalar, .id = 1045, .label = "Scalar:", .at = {6, 10, 84, 14}},
 };
-constexpr OperandDlgSpec kScalar{.title = "Scalar:",
-                                 .width = 96,
-                                 .height = 112,
-                                 .fields = kScalarFields,
-                                 .labels = S::LabelsAbove,
-                                 .numbers = S::UnsignedNumbers,
-                                 .emptyScalar = "1",
-                                 .keypad = {18, 28},
-                                 .cancel = {5, 96},
-                                 .ok = {48, 96}};
+constexpr OperandDlgTable kScalar{.title = "Scalar:",
+                                  .width = 96,
+                                  .height = 112,
+                                  .fields = kScalarFields,
+                                  .labels = T::LabelsAbove,
+                                  .numbers = T::UnsignedNumbers,
+                                  .emptyScalar = "1",
+                                  .keypad = {18, 28},
+                                  .cancel = {5, 96},
+                                  .ok = {48, 96}};
 
 } // namespace
 

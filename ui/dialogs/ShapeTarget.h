@@ -1,6 +1,7 @@
-// CShapeTarget: what the matrix entry and revision dialogs ask of the view
-// that owns them. The view keeps the tape's preview matrix; the dialogs only
-// say when their values changed and how they were closed.
+// CShapeTarget: what the matrix entry and revision dialogs ask of the
+// controller that owns them (the view's CMatrixEntry). It keeps the tape's
+// preview matrix; the dialogs only say when their values changed and how
+// they were closed.
 #pragma once
 
 #include <functional>

@@ -279,6 +279,39 @@ TEST(RowDialogs, TheKeypadTypesIntoTheScalarField) {
     EXPECT_EQ(dlg.Scalar(), "-8/3");
 }
 
+// Tab walks the fields in the order the line reads, then Cancel and OK;
+// the keypad's keys, the arrows and the labels take no focus.
+struct TabCase {
+    std::string name;
+    std::function<CDialog*()> make;
+    std::vector<std::string> order; // object names: control numbers
+};
+
+class TabOrder : public ::testing::TestWithParam<TabCase> {};
+
+TEST_P(TabOrder, FieldsThenCancelAndOk) {
+    std::unique_ptr<CDialog> dlg(GetParam().make());
+    dlg->OnInitDialog();
+    std::vector<std::string> order;
+    for (QWidget* w = dlg->nextInFocusChain(); w != dlg.get(); w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(dlg.get()))
+            order.push_back(w->objectName().toStdString());
+    EXPECT_EQ(order, GetParam().order);
+}
+
+CDialog* Scalar() {
+    return new CScalarDlg;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RowDialogs, TabOrder,
+    ::testing::Values(TabCase{"Interchange", Interchange, {"1003", "1004", "2", "1"}},
+                      TabCase{"MultRow", MultRow, {"1010", "1009", "2", "1"}},
+                      TabCase{"AddMultRow", AddMultRow, {"1003", "1016", "1004", "2", "1"}},
+                      TabCase{"Pivot", Pivot, {"1029", "1030", "2", "1"}},
+                      TabCase{"Scalar", Scalar, {"1045", "2", "1"}}),
+    ByName());
+
 TEST(RowDialogs, TheKeypadIsAGridOfSixteenPictures) {
     CMultRowDlg dlg;
     const QRect seven = dlg.GetDlgItem(IDC_KEY_1 + 6)->geometry();
