@@ -9,6 +9,7 @@
 #include "seams/MessageBox.h"
 #include "ui/dialogs/NewMatrixDlg.h"
 #include "ui/dialogs/ReviseDlg.h"
+#include "ui/view/MatrixPainter.h"
 
 #include <algorithm>
 
@@ -253,7 +254,9 @@ void CVorlenView::DrawReviseBand(CDC& dc) {
     const auto& tape = m_doc.m_matrices;
     if (!m_bRevising || !m_pReviseDlg || m_pReviseDlg->m_nCount == 0 || tape.empty())
         return;
-    const int last = static_cast<int>(tape.size()) - 1;
-    m_doc.m_matrices.back().DrawBand(dc, m_xCentre, MatrixTop(last), m_pReviseDlg->m_nWhich,
-                                     m_pReviseDlg->m_nStart, m_pReviseDlg->m_nCount);
+    const std::size_t last = tape.size() - 1;
+    if (last >= m_layout.Matrices().size())
+        return;
+    PaintBand(dc, tape.back(), m_layout.Matrices()[last], m_pReviseDlg->m_nWhich,
+              m_pReviseDlg->m_nStart, m_pReviseDlg->m_nCount);
 }
