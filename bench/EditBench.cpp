@@ -44,13 +44,14 @@ void BM_EditKeystroke(benchmark::State& state) {
     view.OnInitialUpdate();
     view.show();
     QCoreApplication::processEvents();
-    view.viewport()->repaint(); // records where every element stands
+    view.viewport()->repaint();
 
     const std::size_t matrix = state.range(0) == 0 ? 0 : doc.m_matrices.size() - 1;
     const Elem& e = doc.m_matrices[matrix].elems[5];
     const std::string before = e.ToText();
+    const ElemBox& box = *view.Layout().Box(static_cast<int>(matrix), 5);
     const QPoint scroll = view.GetDeviceScrollPosition();
-    view.OnLButtonDown(CPoint{e.x - scroll.x(), e.y - scroll.y()});
+    view.OnLButtonDown(CPoint{box.x - scroll.x(), box.y - scroll.y()});
     view.OnLButtonDblClk();
     if (!view.m_bEditing) {
         state.SkipWithError("the double-click did not start editing");

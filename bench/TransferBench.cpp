@@ -54,7 +54,6 @@ void BM_CopyTapeAsLatex(benchmark::State& state) {
         ElemMatrix m(FractionEntries(rng, 10, 11, 20), Augmented, 1);
         m.labels[1] = "R2-3/2R1";
         m.labels[4] = "5/7R5";
-        m.Layout();
         tape.push_back(std::move(m));
     }
     std::size_t bytes = 0;

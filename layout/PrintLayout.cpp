@@ -10,7 +10,7 @@ namespace printing {
 TapeSize MeasureTape(const std::vector<ElemMatrix>& tape) {
     TapeSize size;
     for (const ElemMatrix& m : tape) {
-        size.W = std::max(size.W, m.totalWidth);
+        size.W = std::max(size.W, LayOutColumns(m).totalWidth);
         size.R = std::max(size.R, drawing::kRowPitch * m.rows);
     }
     return size;
@@ -44,6 +44,24 @@ std::vector<int> Paginate(const std::vector<ElemMatrix>& tape, int V) {
         starts.back() = static_cast<int>(j) + 1;
     }
     return starts;
+}
+
+std::vector<PagePlace> PlacePage(const std::vector<ElemMatrix>& tape,
+                                 const std::vector<int>& starts, int page, int centreX) {
+    std::vector<PagePlace> places;
+    const int n = static_cast<int>(tape.size());
+    const int pages = static_cast<int>(starts.size()) - 1;
+    if (n == 0 || page < 1 || page > pages)
+        return places;
+    const int first = std::max(0, starts[static_cast<std::size_t>(page - 1)]);
+    const int end = std::min(n, starts[static_cast<std::size_t>(page)]);
+    int y = kFirstRowY;
+    for (int i = first; i < end; ++i) {
+        const ElemMatrix& m = tape[static_cast<std::size_t>(i)];
+        places.push_back({i, PlaceMatrix(m, centreX, y, YDirection::Up, false)});
+        y -= drawing::kRowPitch * m.rows + kMatrixGap;
+    }
+    return places;
 }
 
 } // namespace printing

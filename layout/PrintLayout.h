@@ -3,6 +3,7 @@
 // 0.01 inch, one unit for each pixel of the screen's tape.
 #pragma once
 
+#include "layout/TapeLayout.h"
 #include "model/ElemMatrix.h"
 
 #include <vector>
@@ -15,7 +16,7 @@ constexpr int kPageStartY = 30;   // where a page's count of heights starts
 constexpr int kHeightMargin = 55; // a matrix R high needs a page of R + 55
 constexpr int kWidthMargin = 5;   // a matrix W wide needs a page of W + 5
 
-// The widest matrix (W, its totalWidth) and the tallest (R, 34 per row).
+// The widest matrix (W, the width of its elements) and the tallest (R, 34 per row).
 struct TapeSize {
     int W = 0;
     int R = 0;
@@ -33,5 +34,17 @@ PageSize PageSizeFromMillimetres(double widthMm, double heightMm);
 // index just past the last matrix of page p, so there is one entry more
 // than pages. An empty tape has one empty page: {0, 0}.
 std::vector<int> Paginate(const std::vector<ElemMatrix>& tape, int V);
+
+// A matrix of a page: its index in the tape and its place.
+struct PagePlace {
+    int matrix = 0;
+    MatrixPlace place;
+};
+
+// The matrices of page `page` (counted from 1) of the page table `starts`,
+// placed from the top of the page down (y growing upwards) around centreX.
+// A page outside the table has none.
+std::vector<PagePlace> PlacePage(const std::vector<ElemMatrix>& tape,
+                                 const std::vector<int>& starts, int page, int centreX);
 
 } // namespace printing

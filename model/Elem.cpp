@@ -22,18 +22,6 @@ bool IsIntegerText(std::string_view t, bool allowMinus) {
 Elem::Elem(const Fraction& v)
     : numText(v.NumeratorText()), denText(v.DenominatorText()), width(WidthFor(numText, denText)) {}
 
-Elem::Elem(const Elem& other)
-    : numText(other.numText), denText(other.denText), width(other.width) {}
-
-Elem& Elem::operator=(const Elem& other) {
-    if (this != &other) {
-        numText = other.numText;
-        denText = other.denText;
-        width = other.width;
-    }
-    return *this;
-}
-
 std::string Elem::ToText() const {
     if (denText == "1")
         return numText;

@@ -2,18 +2,16 @@
 //
 // The value is kept as text (numerator and denominator, in lowest terms);
 // operations read it back into a Fraction. `width` is the half-width of the
-// element's box in pixels. The position fields are set when the element is
-// drawn and are zero until then; they are neither copied nor stored.
+// element's box in pixels; where the box stands is the layout's business
+// (layout/TapeLayout.h), not the element's.
 #pragma once
 
 #include "core/arith/Fraction.h"
-#include "seams/Geometry.h"
 
 #include <cstddef>
 #include <string>
 
 class Archive;
-class CDC;
 
 // An element wider than this (in half-width pixels) cannot be drawn.
 inline constexpr int kMaxElemWidth = 800;
@@ -31,13 +29,6 @@ public:
     Elem() = default;
     // The texts of v and the width they need.
     explicit Elem(const Fraction& v);
-    // Copying takes the texts and the width only; where the copy is drawn is
-    // set when it is drawn.
-    Elem(const Elem& other);
-    Elem& operator=(const Elem& other);
-    // Moving (inside containers) keeps everything, the position included.
-    Elem(Elem&&) noexcept = default;
-    Elem& operator=(Elem&&) noexcept = default;
 
     // The numerator alone when the denominator is "1", otherwise "n/d": the
     // form the number reader reads back.
@@ -52,15 +43,6 @@ public:
     void Serialize(Archive& ar);
     void Store(Archive& ar) const;
 
-    // Drawing (defined with the view). Each records where the element went:
-    // x, y, drawRect and hitRect.
-    // The stacked fraction on a device whose y grows downwards.
-    void Draw(CDC& dc, int x, int y);
-    // The same on a printed page, whose y grows upwards.
-    void DrawPrinted(CDC& dc, int x, int y);
-    // The decimal text in a box 68 wide (screen only).
-    void DrawDecimal(CDC& dc, int x, int y);
-
     // The value as a double, from the leading digits of the two texts and
     // their lengths: the texts need not be in lowest terms, so no common
     // divisor is sought, however long they are.
@@ -69,14 +51,6 @@ public:
     // Half-width in pixels for the given texts: 4 pixels per character of
     // the longer text (a leading '-' not counted) plus 8, at least 18.
     static int WidthFor(const std::string& numText, const std::string& denText);
-
-    // Where the element was last drawn.
-    int x = 0;
-    int y = 0;
-    CRect drawRect;
-    // drawRect one unit taller at the top and the bottom: the target of
-    // mouse clicks and of repainting.
-    CRect hitRect;
 
     std::string numText;
     std::string denText;

@@ -13,7 +13,6 @@ ElemMatrix::ElemMatrix(const FractionMatrix& m, int type_, int labelsFlag_)
         elems.emplace_back(v);
     if (labelsFlag == 1)
         labels.assign(static_cast<std::size_t>(rows), kNoLabel);
-    Layout();
 }
 
 ElemMatrix ElemMatrix::LabellessCopy(const ElemMatrix& s) {
@@ -21,8 +20,6 @@ ElemMatrix ElemMatrix::LabellessCopy(const ElemMatrix& s) {
     copy.rows = s.rows;
     copy.cols = s.cols;
     copy.type = s.type;
-    copy.totalWidth = s.totalWidth;
-    copy.colPos = s.colPos;
     copy.elems = s.elems;
     return copy;
 }
@@ -35,47 +32,6 @@ bool ElemMatrix::IsConsistent() const {
     if (labelsFlag != 0 && labelsFlag != 1)
         return false;
     return labelsFlag == 1 ? labels.size() == static_cast<std::size_t>(rows) : labels.empty();
-}
-
-bool ElemMatrix::Layout() {
-    colPos.assign(static_cast<std::size_t>(std::max(cols, 0)), 0);
-    totalWidth = 0;
-    labelWidth = 0;
-    const bool sized =
-        rows >= 1 && cols >= 1 &&
-        elems.size() == static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
-    if (!sized)
-        return true; // nothing to measure in a matrix without its elements
-
-    // Widths read from a file can be anything, so the sums are taken in 64
-    // bits and kept within a bound no drawing reaches; a matrix that wide
-    // is refused by the width check below anyway.
-    static constexpr long long kBound = 1LL << 28;
-    auto clamp = [](long long v) { return static_cast<int>(std::clamp(v, -kBound, kBound)); };
-    auto w = [this](int r, int c) { return static_cast<long long>(At(r, c).width); };
-    auto widestIn = [this](int c, auto widthOf) {
-        long long widest = 0;
-        for (int r = 0; r < rows; ++r)
-            widest = std::max(widest, widthOf(r, c));
-        return widest;
-    };
-
-    colPos[0] = clamp(widestIn(0, w) + 4);
-    for (int c = 1; c < cols; ++c)
-        colPos[c] = clamp(widestIn(c, [&](int r, int cc) { return w(r, cc) + w(r, cc - 1); }) +
-                          colPos[c - 1]);
-    totalWidth = clamp(colPos[cols - 1] + widestIn(cols - 1, w));
-
-    if (labelsFlag == 1) {
-        long long widest = 0;
-        for (const std::string& label : labels)
-            if (label != kNoLabel)
-                widest = std::max(widest, 8 * static_cast<long long>(label.size()) + 32);
-        labelWidth = clamp(widest);
-    }
-
-    return std::none_of(elems.begin(), elems.end(),
-                        [](const Elem& e) { return e.width > kMaxElemWidth; });
 }
 
 void ElemMatrix::Store(Archive& ar) const {
@@ -98,7 +54,7 @@ std::size_t ElemMatrix::MemoryOf(const Elem& e) {
 }
 
 std::size_t ElemMatrix::Memory(bool withElems) const {
-    std::size_t bytes = sizeof(ElemMatrix) + colPos.size() * sizeof(int);
+    std::size_t bytes = sizeof(ElemMatrix);
     if (withElems)
         for (const Elem& e : elems)
             bytes += MemoryOf(e);
@@ -148,7 +104,6 @@ void ElemMatrix::Serialize(Archive& ar) {
     labelsFlag = ar.ReadInt();
     if (!IsConsistent() || type < Normal || type > Tableau)
         throw ArchiveError(ArchiveError::Kind::BadFormat, "a matrix whose fields disagree");
-    Layout();
 }
 
 FractionMatrix ValuesOf(const ElemMatrix& m) {

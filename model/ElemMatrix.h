@@ -1,6 +1,6 @@
 // ElemMatrix: one matrix as the document keeps it — size, matrix type,
-// elements as Elem in row-major order, optional row labels, and the
-// horizontal layout computed for drawing.
+// elements as Elem in row-major order and optional row labels. Where it is
+// drawn is computed from these (layout/TapeLayout.h).
 #pragma once
 
 #include "model/Elem.h"
@@ -9,7 +9,6 @@
 #include <vector>
 
 class Archive;
-class CDC;
 class FractionMatrix;
 
 // The matrix types, as stored in files.
@@ -23,39 +22,19 @@ public:
     // Empty; used when a matrix is read from a file.
     ElemMatrix() = default;
     // The values of m as elements, with the given type; with labelsFlag 1
-    // every row gets the label "NULL". The result is laid out.
+    // every row gets the label "NULL".
     ElemMatrix(const FractionMatrix& m, int type, int labelsFlag);
 
-    // A copy of a laid-out matrix without its labels (what a memory or the
-    // revision backup keeps): elements, type and layout are copied; labels
-    // are empty and labelsFlag and labelWidth are 0.
+    // A copy of a matrix without its labels (what a memory or the revision
+    // backup keeps): elements and type are copied; labels are empty and
+    // labelsFlag is 0.
     static ElemMatrix LabellessCopy(const ElemMatrix& s);
-
-    // Computes colPos, totalWidth and labelWidth. Returns false when some
-    // element is wider than kMaxElemWidth (it is laid out all the same).
-    bool Layout();
 
     // Writes or reads elems, labels, rows, cols, type and labelsFlag. Reading
     // refuses (ArchiveError) a matrix whose fields disagree (see
-    // IsConsistent) or whose type is unknown, and lays out what it read.
+    // IsConsistent) or whose type is unknown.
     void Serialize(Archive& ar);
     void Store(Archive& ar) const;
-
-    // Drawing (defined with the view); colPos and totalWidth must be current.
-    // The matrix is centred on centreX, y is the centre of its first row.
-    // On screen: card, shadow, elements (as decimals when `decimal`),
-    // separators, brackets and labels; fromEnd counts the matrices after
-    // this one (0 for the current matrix) and picks the card colour.
-    void Draw(CDC& dc, int centreX, int y, int fromEnd, bool decimal);
-    // On a printed page, y growing upwards: no card, texts only for labels.
-    void DrawPrinted(CDC& dc, int centreX, int y);
-    // Highlights `count` rows (mode 0) or columns (mode 1) from number
-    // `first` (counted from 1); a range outside the matrix draws nothing.
-    void DrawBand(CDC& dc, int centreX, int y, int mode, int first, int count);
-    // The left edge of the element area for a given centre, and its width.
-    int Origin(int centreX, bool decimal) const { return centreX - AreaWidth(decimal) / 2 - 8; }
-    int AreaWidth(bool decimal) const { return decimal ? kDecimalPitch * cols : totalWidth; }
-    static constexpr int kDecimalPitch = 68;
 
     // Element (r, c), counted from 0; the caller keeps r < rows, c < cols.
     Elem& At(int r, int c) { return elems[static_cast<std::size_t>(r * cols + c)]; }
@@ -76,9 +55,6 @@ public:
     int rows = 0;
     int cols = 0;
     int type = Normal;
-    std::vector<int> colPos;
-    int totalWidth = 0;
-    int labelWidth = 0;
     int labelsFlag = 0;
 };
 

@@ -57,8 +57,6 @@ void CVorlenDoc::AppendLabelled(const std::vector<std::string>& labels) {
     ElemMatrix& appended = m_matrices.back();
     for (std::size_t i = 0; i < labels.size() && i < appended.labels.size(); ++i)
         appended.labels[i] = labels[i];
-    // The label column is as wide as its longest label.
-    appended.Layout();
     UpdateAllViews();
 }
 

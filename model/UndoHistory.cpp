@@ -71,7 +71,6 @@ bool UndoHistory::Apply(Step& step, Tape& tape, bool undo) {
     case Kind::Appended:
         if (!undo) {
             tape.push_back(std::move(step.other));
-            tape.back().Layout();
             return true;
         }
         if (n == 0)
@@ -83,7 +82,6 @@ bool UndoHistory::Apply(Step& step, Tape& tape, bool undo) {
         if (step.matrix >= n)
             return false;
         std::swap(tape[static_cast<std::size_t>(step.matrix)], step.other);
-        tape[static_cast<std::size_t>(step.matrix)].Layout();
         return true;
     case Kind::Element: {
         if (step.matrix >= n)
@@ -91,13 +89,10 @@ bool UndoHistory::Apply(Step& step, Tape& tape, bool undo) {
         ElemMatrix& m = tape[static_cast<std::size_t>(step.matrix)];
         if (step.elem >= static_cast<int>(m.elems.size()))
             return false;
-        // Copies exchange the values only: the element keeps its place on
-        // the screen.
         Elem& e = m.elems[static_cast<std::size_t>(step.elem)];
         const Elem current = e;
         e = step.otherElem;
         step.otherElem = current;
-        m.Layout();
         return true;
     }
     }

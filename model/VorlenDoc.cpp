@@ -285,7 +285,6 @@ void CVorlenDoc::StoreOrRecall(int slot) {
         m_nMemMode = MemNone;
     }
     if (m_nMemMode == MemRecall && memory) {
-        memory->Layout();
         m_matrices.push_back(ElemMatrix::LabellessCopy(*memory));
         m_history.Appended();
         m_nMemMode = MemNone;

@@ -87,9 +87,6 @@ bool CScrollView::OnFilePrint(bool direct) {
     }
     OnEndPrinting(info);
     PrintAllPages(printer);
-    // Drawing the pages moved the positions the tape's elements record;
-    // the next paint puts them back where the window shows them.
-    viewport()->update();
     return printed;
 }
 

@@ -146,8 +146,8 @@ TEST_F(EnablingInFrame, CutCopyAndPasteFollowEditing) {
     expectClipboard(false);
 
     const auto at = [&](int e, int dx) {
-        const Elem& el = doc.m_matrices[0].elems[static_cast<std::size_t>(e)];
-        return QPoint(el.x + dx, el.y) - view->GetDeviceScrollPosition();
+        const ElemBox& box = *view->Layout().Box(0, e);
+        return QPoint(box.x + dx, box.y) - view->GetDeviceScrollPosition();
     };
     const auto doubleClick = [&](QPoint p) {
         QTest::mousePress(view->viewport(), Qt::LeftButton, {}, p);

@@ -16,10 +16,8 @@ ElemMatrix MatrixOf(const std::vector<std::string>& values, int rows, int cols, 
     for (int i = 0; i < rows * cols; ++i)
         m.Set(i / cols + 1, i % cols + 1, ParseFraction(values[static_cast<std::size_t>(i)]));
     ElemMatrix e(m, type, labels.empty() ? 0 : 1);
-    if (!labels.empty()) {
+    if (!labels.empty())
         e.labels = std::move(labels);
-        e.Layout();
-    }
     return e;
 }
 

@@ -19,6 +19,7 @@ using doc_test::FromHex;
 using doc_test::Hex;
 using doc_test::Stored;
 using doc_test::Text;
+using doc_test::Widths;
 
 // -- Golden documents
 
@@ -129,9 +130,6 @@ TEST(DocumentFile, ReadingTheExampleGivesItsFieldsAndLaysItOut) {
     EXPECT_EQ(m.elems[1].numText, "-3");
     EXPECT_EQ(m.elems[1].denText, "1");
     EXPECT_EQ(m.elems[1].width, 18);
-    // Laid out on reading: widths 18 and 18.
-    EXPECT_EQ(m.colPos, (std::vector<int>{22, 58}));
-    EXPECT_EQ(m.totalWidth, 76);
     for (const auto& slot : d.memories)
         EXPECT_FALSE(slot.has_value());
 }
@@ -143,7 +141,6 @@ TEST(DocumentFile, WidthIsReadAsStoredNotRecomputed) {
     bytes.replace(34, 4, FromHex("63 00 00 00"));
     const DocumentData d = DecodeDocument(bytes);
     EXPECT_EQ(d.matrices.at(0).elems.at(0).width, 99);
-    EXPECT_EQ(d.matrices.at(0).colPos.at(0), 103);
 }
 
 // -- Length prefixes
@@ -352,9 +349,7 @@ void ExpectSameMatrix(const ElemMatrix& read, const ElemMatrix& written) {
     EXPECT_EQ(read.type, written.type);
     EXPECT_EQ(read.labelsFlag, written.labelsFlag);
     EXPECT_EQ(read.labels, written.labels);
-    EXPECT_EQ(read.colPos, written.colPos);
-    EXPECT_EQ(read.totalWidth, written.totalWidth);
-    EXPECT_EQ(read.labelWidth, written.labelWidth);
+    EXPECT_EQ(Widths(read), Widths(written));
 }
 
 TEST(DocumentFile, RichDocumentRoundTrips) {

@@ -89,7 +89,6 @@ TEST_P(Command, AppendsOrShows) {
     EXPECT_EQ(result.type, c.appendedType);
     EXPECT_EQ(result.labelsFlag, 0);
     EXPECT_TRUE(result.labels.empty());
-    EXPECT_EQ(result.colPos.size(), static_cast<std::size_t>(result.cols)) << "not laid out";
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(updates, 1);
     doc.m_matrices.pop_back();

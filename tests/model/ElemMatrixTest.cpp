@@ -1,5 +1,5 @@
-// ElemMatrix: construction from computed values, the horizontal layout of
-// columns and labels, and the label-free copy kept by memories.
+// ElemMatrix: construction from computed values and the label-free copy
+// kept by memories. (Its layout is tested with the layout.)
 #include "model/ElemMatrix.h"
 
 #include "core/matrix/FractionMatrix.h"
@@ -16,58 +16,6 @@ namespace {
 
 using matrix_test::F;
 using matrix_test::M;
-
-std::string Digits(int n) {
-    return "9" + std::string(static_cast<std::size_t>(n - 1), '0');
-}
-
-struct LayoutCase {
-    friend void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
-    std::string name;
-    FractionMatrix values;
-    std::vector<std::string> labels; // none: built without labels
-    std::vector<int> colPos;
-    int totalWidth;
-    int labelWidth;
-    bool drawable;
-};
-
-class ElemMatrixLayout : public ::testing::TestWithParam<LayoutCase> {};
-
-TEST_P(ElemMatrixLayout, ColumnsTotalAndLabels) {
-    const LayoutCase& c = GetParam();
-    ElemMatrix m(c.values, Normal, c.labels.empty() ? 0 : 1);
-    if (!c.labels.empty()) {
-        m.labels = c.labels;
-        m.Layout();
-    }
-    EXPECT_EQ(m.colPos, c.colPos);
-    EXPECT_EQ(m.totalWidth, c.totalWidth);
-    EXPECT_EQ(m.labelWidth, c.labelWidth);
-    EXPECT_EQ(m.Layout(), c.drawable);
-    // Laying out again gives the same layout.
-    EXPECT_EQ(m.colPos, c.colPos);
-    EXPECT_EQ(m.totalWidth, c.totalWidth);
-}
-
-const LayoutCase kLayoutCases[] = {
-    {"single_seven", M("7"), {}, {22}, 40, 0, true},
-    // Widths 18, 18 / 32, 18.
-    {"two_by_two", M("1 -3/4; 123456/7 0"), {}, {36, 86}, 104, 0, true},
-    // The widest pair of neighbours in one row counts, not the widest of
-    // each column: 32 + 18 in both rows, not 32 + 32.
-    {"widest_pair_in_a_row", M("123456/7 0; 0 123456/7"), {}, {36, 86}, 118, 0, true},
-    {"single_row", M("1 22 333"), {}, {22, 58, 96}, 116, 0, true},
-    {"single_column", M("1; -12345/2; 7"), {}, {32}, 60, 0, true},
-    {"label_and_no_label", M("1 -3/4; 123456/7 0"), {"R2", "NULL"}, {36, 86}, 104, 48, true},
-    {"longest_label_counts", M("1; 2; 3"), {"1/2R1", "R2-3/2R1", "NULL"}, {22}, 40, 96, true},
-    {"no_row_labelled", M("1; 2"), {"NULL", "NULL"}, {22}, 40, 0, true},
-    {"widest_drawable_element", M(Digits(198)), {}, {804}, 1604, 0, true},
-    {"two_hundred_digits", M("1 " + Digits(200)), {}, {22, 848}, 1656, 0, false},
-};
-
-INSTANTIATE_TEST_SUITE_P(Examples, ElemMatrixLayout, ::testing::ValuesIn(kLayoutCases),
-                         matrix_test::ByName());
 
 TEST(ElemMatrixConstruction, ElementsInRowMajorOrderWithTypeAndNoLabels) {
     const ElemMatrix m(M("1 -3/4 0; 5 2/3 -7"), Augmented, 0);
@@ -88,7 +36,6 @@ TEST(ElemMatrixConstruction, LabelsFlagGivesOneNullLabelPerRow) {
     const ElemMatrix m(M("1; 2; 3"), Tableau, 1);
     EXPECT_EQ(m.labelsFlag, 1);
     EXPECT_EQ(m.labels, (std::vector<std::string>{"NULL", "NULL", "NULL"}));
-    EXPECT_EQ(m.labelWidth, 0);
     EXPECT_TRUE(m.IsConsistent());
 }
 
@@ -97,37 +44,21 @@ TEST(ElemMatrixConstruction, ValuesSurviveTheTextForm) {
     EXPECT_EQ(ValuesOf(ElemMatrix(values, Normal, 1)), values);
 }
 
-TEST(ElemMatrixLayoutUpdate, EditedElementGetsANewLayout) {
-    ElemMatrix m(M("7 1"), Normal, 0);
-    ASSERT_EQ(m.colPos, (std::vector<int>{22, 58}));
-    m.At(0, 0) = Elem(F("-12345/2"));
-    EXPECT_TRUE(m.Layout());
-    EXPECT_EQ(m.colPos, (std::vector<int>{32, 78}));
-    EXPECT_EQ(m.totalWidth, 96);
-}
-
-TEST(ElemMatrixCopy, LabellessCopyKeepsElementsTypeAndLayout) {
+TEST(ElemMatrixCopy, LabellessCopyKeepsElementsAndType) {
     ElemMatrix source(M("1 -3/4; 123456/7 0"), Split, 1);
     source.labels = {"R2", "NULL"};
-    source.Layout();
-    ASSERT_EQ(source.labelWidth, 48);
-    source.At(0, 1).x = 150; // drawn
 
     const ElemMatrix copy = ElemMatrix::LabellessCopy(source);
     EXPECT_TRUE(copy.labels.empty());
     EXPECT_EQ(copy.labelsFlag, 0);
-    EXPECT_EQ(copy.labelWidth, 0);
     EXPECT_EQ(copy.type, Split);
     EXPECT_EQ(copy.rows, 2);
     EXPECT_EQ(copy.cols, 2);
-    EXPECT_EQ(copy.colPos, source.colPos);
-    EXPECT_EQ(copy.totalWidth, 104);
     ASSERT_EQ(copy.elems.size(), source.elems.size());
     for (std::size_t i = 0; i < copy.elems.size(); ++i) {
         EXPECT_EQ(copy.elems[i].ToText(), source.elems[i].ToText()) << "element " << i;
         EXPECT_EQ(copy.elems[i].width, source.elems[i].width) << "element " << i;
     }
-    EXPECT_EQ(copy.At(0, 1).x, 0); // placed when the copy is drawn
     EXPECT_TRUE(copy.IsConsistent());
     // The source keeps its labels.
     EXPECT_EQ(source.labels, (std::vector<std::string>{"R2", "NULL"}));

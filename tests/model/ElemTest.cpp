@@ -36,10 +36,6 @@ TEST_P(ElemFromFraction, TextsWidthAndTextForm) {
     EXPECT_EQ(e.ToText(), c.text);
     // The text form is what the element reader reads back.
     EXPECT_EQ(ParseFraction(e.ToText()), c.value);
-    // A new element has not been drawn yet.
-    EXPECT_EQ(e.x, 0);
-    EXPECT_EQ(e.y, 0);
-    EXPECT_EQ(e.drawRect, CRect{});
 }
 
 std::string BigText(int digits) {
@@ -80,50 +76,6 @@ TEST(ElemText, DefaultElementReadsBackAsZero) {
     // must still be readable.
     const Elem e;
     EXPECT_EQ(ParseFraction(e.ToText()), Fraction());
-}
-
-// An element drawn somewhere, as the view leaves it.
-Elem DrawnElem(const Fraction& v, int x, int y) {
-    Elem e(v);
-    e.x = x;
-    e.y = y;
-    e.drawRect = {x - e.width, y - 16, x + e.width, y + 16};
-    e.hitRect = {x - e.width, y - 17, x + e.width, y + 17};
-    return e;
-}
-
-TEST(ElemCopy, CopyTakesTextsAndWidthButNotPosition) {
-    const Elem drawn = DrawnElem(F("-12345/2"), 194, 50);
-    const Elem copy(drawn);
-    EXPECT_EQ(copy.numText, "-12345");
-    EXPECT_EQ(copy.denText, "2");
-    EXPECT_EQ(copy.width, 28);
-    EXPECT_EQ(copy.x, 0);
-    EXPECT_EQ(copy.y, 0);
-    EXPECT_EQ(copy.drawRect, CRect{});
-    EXPECT_EQ(copy.hitRect, CRect{});
-}
-
-TEST(ElemCopy, AssignmentTakesTextsAndWidthAndKeepsOwnPosition) {
-    const Elem source = DrawnElem(F("123456/7"), 300, 90);
-    Elem target = DrawnElem(F("1"), 20, 30);
-    const CRect targetRect = target.drawRect;
-    target = source;
-    EXPECT_EQ(target.ToText(), "123456/7");
-    EXPECT_EQ(target.width, 32);
-    EXPECT_EQ(target.x, 20);
-    EXPECT_EQ(target.y, 30);
-    EXPECT_EQ(target.drawRect, targetRect);
-}
-
-TEST(ElemCopy, SelfAssignmentChangesNothing) {
-    Elem e = DrawnElem(F("-3/4"), 100, 50);
-    const Elem& alias = e;
-    e = alias;
-    EXPECT_EQ(e.ToText(), "-3/4");
-    EXPECT_EQ(e.width, 18);
-    EXPECT_EQ(e.x, 100);
-    EXPECT_EQ(e.y, 50);
 }
 
 } // namespace

@@ -12,6 +12,7 @@ namespace {
 using doc_test::Contents;
 using doc_test::Stored;
 using doc_test::Text;
+using doc_test::Widths;
 
 constexpr int kKeys[] = {ID_MEM_A, ID_MEM_B, ID_MEM_C, ID_MEM_D};
 constexpr int kStoreItems[] = {ID_STORE_A, ID_STORE_B, ID_STORE_C, ID_STORE_D};
@@ -48,8 +49,7 @@ TEST_F(MemoryKeys, StoreKeepsLabellessCopyAndMarksModified) {
     EXPECT_EQ(stored.type, Augmented);
     EXPECT_EQ(stored.labelsFlag, 0);
     EXPECT_TRUE(stored.labels.empty());
-    EXPECT_EQ(stored.colPos, current.colPos);
-    EXPECT_EQ(stored.labelWidth, 0);
+    EXPECT_EQ(Widths(stored), Widths(current));
     // The tape is as it was, labels included.
     ASSERT_EQ(doc.m_matrices.size(), 1u);
     EXPECT_EQ(current.labels, (std::vector<std::string>{"R2-3R1", "NULL"}));
@@ -113,8 +113,7 @@ TEST_F(MemoryKeys, RecallAppendsLabellessCopyAndMarksModified) {
     EXPECT_EQ(recalled.type, Split);
     EXPECT_EQ(recalled.labelsFlag, 0);
     EXPECT_TRUE(recalled.labels.empty());
-    EXPECT_EQ(recalled.colPos, doc.m_memories[2]->colPos);
-    EXPECT_EQ(recalled.totalWidth, doc.m_memories[2]->totalWidth);
+    EXPECT_EQ(Widths(recalled), Widths(*doc.m_memories[2]));
     // The memory keeps its matrix.
     ASSERT_TRUE(doc.m_memories[2].has_value());
     EXPECT_EQ(Text(*doc.m_memories[2]), "1 -1/2; 0 3");

@@ -129,10 +129,6 @@ TEST_P(RowCommand, AppendsOrLeavesTheDocument) {
         EXPECT_EQ(result.labelsFlag, 1);
         EXPECT_EQ(result.labels, c.labels);
     }
-    ElemMatrix relaid = result;
-    relaid.Layout();
-    EXPECT_EQ(result.colPos, relaid.colPos) << "not laid out";
-    EXPECT_EQ(result.labelWidth, relaid.labelWidth) << "label column not measured";
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(updates, 1);
     doc.m_matrices.pop_back();
@@ -480,7 +476,6 @@ TEST_P(LabelledResult, LosesItsLabels) {
     EXPECT_EQ(last.type, Augmented);
     EXPECT_EQ(last.labelsFlag, 0);
     EXPECT_TRUE(last.labels.empty());
-    EXPECT_EQ(last.labelWidth, 0);
     if (c.memory != 0) {
         const auto& stored = doc.m_memories[static_cast<std::size_t>(c.memory)];
         ASSERT_TRUE(stored.has_value());

@@ -45,14 +45,21 @@ inline std::string Text(const ElemMatrix& m) {
     return test_support::TextOf(m);
 }
 
+// The half-widths of its elements, in row-major order: what its layout is
+// computed from.
+inline std::vector<int> Widths(const ElemMatrix& m) {
+    std::vector<int> widths;
+    for (const Elem& e : m.elems)
+        widths.push_back(e.width);
+    return widths;
+}
+
 // A stored matrix of the given values, type and labels (none: no labels).
 inline ElemMatrix Stored(std::string_view values, int type = Normal,
                          std::vector<std::string> labels = {}) {
     ElemMatrix m(Mat(values), type, labels.empty() ? 0 : 1);
-    if (!labels.empty()) {
+    if (!labels.empty())
         m.labels = std::move(labels);
-        m.Layout();
-    }
     return m;
 }
 

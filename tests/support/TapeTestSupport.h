@@ -31,15 +31,13 @@ inline FractionMatrix M(std::string_view text) {
     return test_support::MatrixFromText(text);
 }
 
-// The laid-out ElemMatrix of a text; with labels, one per row ("NULL" for
+// The ElemMatrix of a text; with labels, one per row ("NULL" for
 // none).
 inline ElemMatrix Matrix(std::string_view text, int type = Normal,
                          std::vector<std::string> labels = {}) {
     ElemMatrix m(M(text), type, labels.empty() ? 0 : 1);
-    if (!labels.empty()) {
+    if (!labels.empty())
         m.labels = std::move(labels);
-        m.Layout();
-    }
     return m;
 }
 

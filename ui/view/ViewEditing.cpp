@@ -6,7 +6,6 @@
 #include "edit/EditGeometry.h"
 #include "model/VorlenDoc.h"
 #include "res/CommandIds.h"
-#include "seams/NullDC.h"
 
 Elem* CVorlenView::EditedElem() {
     auto& tape = m_doc.m_matrices;
@@ -18,25 +17,25 @@ Elem* CVorlenView::EditedElem() {
     return &elems[static_cast<std::size_t>(m_nElem)];
 }
 
+const ElemBox* CVorlenView::EditedBox() const {
+    return m_layout.Box(m_nMatrix, m_nElem);
+}
+
 bool CVorlenView::HitTest(CPoint pt) {
-    auto& tape = m_doc.m_matrices;
-    bool hit = false;
-    for (int i = 0; i < static_cast<int>(tape.size()); ++i) {
-        const auto& elems = tape[static_cast<std::size_t>(i)].elems;
-        for (int j = 0; j < static_cast<int>(elems.size()); ++j) {
-            const Elem& e = elems[static_cast<std::size_t>(j)];
-            if (!e.hitRect.Contains(pt))
-                continue;
-            m_strHit = e.ToText();
-            m_nPrevElem = m_nElem;
-            m_nPrevMatrix = m_nMatrix;
-            m_nMatrix = i;
-            m_nElem = j;
-            hit = true;
-        }
-    }
+    const std::optional<TapeLayout::Hit> hit = m_layout.HitTest(pt);
     if (!hit)
         return false;
+    const auto& tape = m_doc.m_matrices;
+    if (hit->matrix >= static_cast<int>(tape.size()))
+        return false;
+    const auto& elems = tape[static_cast<std::size_t>(hit->matrix)].elems;
+    if (hit->elem >= static_cast<int>(elems.size()))
+        return false;
+    m_strHit = elems[static_cast<std::size_t>(hit->elem)].ToText();
+    m_nPrevElem = m_nElem;
+    m_nPrevMatrix = m_nMatrix;
+    m_nMatrix = hit->matrix;
+    m_nElem = hit->elem;
     return !(m_bEditing && m_nMatrix == m_nPrevMatrix && m_nElem == m_nPrevElem);
 }
 
@@ -121,7 +120,8 @@ void CVorlenView::MoveToElement(int elem) {
     if (!e)
         return;
     m_strEdit = e->ToText();
-    m_ptCaret = CPoint{e->x + 4 * static_cast<int>(m_strEdit.size()), e->y};
+    const ElemBox* box = EditedBox();
+    m_ptCaret = box ? CPoint{box->x + 4 * static_cast<int>(m_strEdit.size()), box->y} : CPoint{};
     ArriveAtElement();
 }
 
@@ -134,25 +134,21 @@ void CVorlenView::CommonTail() {
 void CVorlenView::PlaceCaretNow() {
     if (!m_bEditing || !EditedElem())
         return;
-    // The element's place after the last layout, as the next paint will
-    // record it (drawn on a device that draws nothing).
-    auto& tape = m_doc.m_matrices;
-    CNullDC nowhere;
-    tape[static_cast<std::size_t>(m_nMatrix)].Draw(nowhere, m_xCentre, MatrixTop(m_nMatrix),
-                                                   static_cast<int>(tape.size()) - 1 - m_nMatrix,
-                                                   m_bDecimals);
-    const Elem& e = *EditedElem();
+    const ElemBox* box = EditedBox();
+    if (!box)
+        return;
     const QPoint scroll = GetDeviceScrollPosition();
-    m_ptCaretClient = PlaceEditCaret(*this, m_strEdit, e.x, e.y, CPoint{scroll.x(), scroll.y()});
+    m_ptCaretClient =
+        PlaceEditCaret(*this, m_strEdit, box->x, box->y, CPoint{scroll.x(), scroll.y()});
 }
 
 QRect CVorlenView::EditedHitRect() {
-    const Elem* e = EditedElem();
-    if (!e)
+    const ElemBox* box = EditedElem() ? EditedBox() : nullptr;
+    if (!box)
         return {};
     const QPoint scroll = GetDeviceScrollPosition();
-    return QRect(QPoint(e->hitRect.left, e->hitRect.top) - scroll,
-                 QPoint(e->hitRect.right - 1, e->hitRect.bottom - 1) - scroll);
+    const CRect& r = box->hitRect;
+    return QRect(QPoint(r.left, r.top) - scroll, QPoint(r.right - 1, r.bottom - 1) - scroll);
 }
 
 void CVorlenView::ClearEntry() {

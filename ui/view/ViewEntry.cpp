@@ -6,6 +6,7 @@
 #include "ui/view/VorlenView.h"
 
 #include "model/VorlenDoc.h"
+#include "ui/view/MatrixPainter.h"
 
 void CVorlenView::PlaceDialog(CDialog& dialog) {
     dialog.CentreOn(QRect(mapToGlobal(QPoint(0, 0)), size()));
@@ -77,7 +78,8 @@ void CVorlenView::DrawReviseBand(CDC& dc) {
     const auto band = m_entry.ReviseBand();
     if (!band || tape.empty())
         return;
-    const int last = static_cast<int>(tape.size()) - 1;
-    m_doc.m_matrices.back().DrawBand(dc, m_xCentre, MatrixTop(last), band->which, band->start,
-                                     band->count);
+    const std::size_t last = tape.size() - 1;
+    if (last >= m_layout.Matrices().size())
+        return;
+    PaintBand(dc, tape.back(), m_layout.Matrices()[last], band->which, band->start, band->count);
 }

@@ -28,12 +28,12 @@ void CVorlenView::OnLButtonDown(CPoint point) {
     // Matrices may have gone since editing began.
     if (m_nMatrix > n - 1)
         m_nMatrix = n - 1;
-    if (!m_bEditing)
+    if (!m_bEditing || !EditedElem())
         return;
-    const Elem* e = EditedElem();
-    if (!e)
+    const ElemBox* box = EditedBox();
+    if (!box)
         return;
-    ClickEditCaret(*this, e->x, e->y);
+    ClickEditCaret(*this, box->x, box->y);
     PlaceCaretNow();
     viewport()->update(EditedHitRect());
 }
@@ -41,11 +41,11 @@ void CVorlenView::OnLButtonDown(CPoint point) {
 void CVorlenView::OnMouseMove(CPoint point) {
     if (!m_bCapture || !m_bEditing)
         return;
-    const Elem* e = EditedElem();
-    if (!e)
+    const ElemBox* box = EditedElem() ? EditedBox() : nullptr;
+    if (!box)
         return;
     const QPoint scroll = GetDeviceScrollPosition();
-    if (DragEditSelection(*this, point.x + scroll.x(), point.y + scroll.y(), e->x, e->y))
+    if (DragEditSelection(*this, point.x + scroll.x(), point.y + scroll.y(), box->x, box->y))
         m_bCapture = false; // across the bar: the whole element is selected
     PlaceCaretNow();
     viewport()->update(EditedHitRect());

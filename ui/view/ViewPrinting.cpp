@@ -4,13 +4,13 @@
 // the top down, as on the screen, with one unit of 0.01 inch per pixel.
 // Print, the direct print and Print Preview all come through here, so the
 // preview shows exactly the pages the printer gets.
-#include "layout/DrawingConstants.h"
 #include "layout/PrintLayout.h"
 #include "model/VorlenDoc.h"
 #include "qt/PrintDialogs.h"
 #include "qt/PrinterHost.h"
 #include "res/CommandIds.h"
 #include "seams/MessageBox.h"
+#include "ui/view/MatrixPainter.h"
 #include "ui/view/VorlenView.h"
 
 #include <QPrinter>
@@ -51,10 +51,7 @@ bool CVorlenView::OnPrintCommand(int id) {
 }
 
 bool CVorlenView::OnPreparePrinting(CPrintInfo& info) {
-    auto& tape = m_doc.m_matrices;
-    // The widths drawn are those of the tape as it stands.
-    for (ElemMatrix& m : tape)
-        m.Layout();
+    const auto& tape = m_doc.m_matrices;
     const TapeSize tapeSize = MeasureTape(tape);
     const QRectF area = PrintableAreaMillimetres(AfxPrinterHost().Printer());
     PageSize page = PageSizeFromMillimetres(area.width(), area.height());
@@ -98,22 +95,13 @@ void CVorlenView::OnBeginPrinting(CPrintInfo&) {}
 
 void CVorlenView::OnPrint(CDC& dc, CPrintInfo& info) {
     const CFontSpec previousFont = dc.SelectFont(PrintFont());
-    auto& tape = m_doc.m_matrices;
-    const int n = static_cast<int>(tape.size());
+    const auto& tape = m_doc.m_matrices;
     const int page = info.m_nCurPage;
+    // The page has a layout of its own: printing leaves the screen's alone.
     // Only pages of the table are drawn: a page number before the first or
     // past the last (or a job that was never prepared) draws nothing.
-    const int pages = static_cast<int>(m_pPageStarts.size()) - 1;
-    if (n > 0 && page >= 1 && page <= pages) {
-        const int first = std::max(0, m_pPageStarts[static_cast<std::size_t>(page - 1)]);
-        const int end = std::min(n, m_pPageStarts[static_cast<std::size_t>(page)]);
-        int y = kFirstRowY;
-        for (int i = first; i < end; ++i) {
-            ElemMatrix& m = tape[static_cast<std::size_t>(i)];
-            m.DrawPrinted(dc, m_xPrintCentre, y);
-            y -= drawing::kRowPitch * m.rows + kMatrixGap;
-        }
-    }
+    for (const PagePlace& p : PlacePage(tape, m_pPageStarts, page, m_xPrintCentre))
+        PaintPrintedMatrix(dc, tape[static_cast<std::size_t>(p.matrix)], p.place);
     dc.SelectFont(previousFont);
 }
 

@@ -6,7 +6,7 @@
 #include "model/VorlenDoc.h"
 #include "res/CommandIds.h"
 #include "seams/MessageBox.h"
-#include "seams/NullDC.h"
+#include "ui/view/MatrixPainter.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -64,7 +64,8 @@ void CVorlenView::OnInitialUpdate() {
     m_bReady = true;
     SetOperationsEnabled(false);
     m_bDecimals = false;
-    m_cxScroll = m_nMatrix = m_nElem = 0;
+    Relayout();
+    m_nMatrix = m_nElem = 0;
     m_nCaret = m_nSelAnchor = m_nSelEnd = 0;
     m_bSelection = m_bWholeSelected = m_bWholeCopied = false;
     m_ptCaret = CPoint{0, 0};
@@ -79,36 +80,19 @@ void CVorlenView::OnSize(int cx, int cy) {
         OnUpdate();
 }
 
+void CVorlenView::Relayout() {
+    m_layout = TapeLayout(m_doc.m_matrices, TapeMetrics{m_cxClient, m_cyClient, m_bDecimals});
+}
+
 void CVorlenView::OnUpdate() {
-    auto& tape = m_doc.m_matrices;
-    const int n = static_cast<int>(tape.size());
-
-    m_cyFirstSlot = m_cyClient;
-    if (n > 0 && kRowPitch * tape[0].rows + 35 > m_cyClient)
-        m_cyFirstSlot = kRowPitch * tape[0].rows + 35;
-
-    m_bTooWide = false;
-    m_cyRest = 0;
-    int need = 0;
-    for (int i = 0; i < n; ++i) {
-        ElemMatrix& m = tape[static_cast<std::size_t>(i)];
-        if (!m.Layout())
-            m_bTooWide = true;
-        if (i >= 1)
-            m_cyRest += kRowPitch * m.rows + kMatrixGap;
-        need = std::max(need, m.totalWidth + 2 * m.cols + 2 * m.labelWidth);
-    }
-    m_cxScroll = std::max(m_cxClient - 17, need);
-    m_xCentre = std::max(m_cxScroll / 2, m_cxClient / 2) + 2;
-    SetScrollSizes(QSize(m_cxScroll, m_cyRest + m_cyFirstSlot + 18));
-    if (n > 1)
-        m_cyRest += m_cyFirstSlot - m_cyClient;
-    ScrollToPosition(QPoint((m_cxScroll - m_cxClient) / 2, m_cyRest));
+    Relayout();
+    SetScrollSizes(QSize(m_layout.ScrollWidth(), m_layout.ScrollHeight()));
+    ScrollToPosition(QPoint(m_layout.ScrollLeft(), m_layout.ScrollTop()));
     viewport()->update();
 
     // The warning is shown outside painting, so that no dialog opens while a
     // paint is under way; it follows straight after.
-    if (m_bTooWide && !m_bTooWidePending) {
+    if (m_layout.TooWide() && !m_bTooWidePending) {
         m_bTooWidePending = true;
         QTimer::singleShot(0, this, [this] { RemoveTooWide(); });
     }
@@ -117,30 +101,20 @@ void CVorlenView::OnUpdate() {
 void CVorlenView::RemoveTooWide() {
     // Still pending while the warning is up: a layout run meanwhile (the
     // window resized under the message box) must not start a second round.
-    while (m_bTooWide && !m_doc.m_matrices.empty()) {
+    while (m_layout.TooWide() && !m_doc.m_matrices.empty()) {
         // The box's Copy keeps the result the user waited for, exactly as
         // Copy Matrix writes it, before the Undo below takes it back: the
         // newest matrix, or the older one whose element was just edited.
         AfxMessageBox("WARNING: CPU May be Melting.", MB_OK | MB_ICONSTOP,
                       MatrixAsText(*m_doc.NextUndoMatrix()));
         // The layouts since may have settled it already.
-        if (!m_bTooWide)
+        if (!m_layout.TooWide())
             break;
         OnUndoOperation();
         // A matrix too wide to draw is not offered back.
         m_doc.ClearRedo();
     }
     m_bTooWidePending = false;
-}
-
-int CVorlenView::MatrixTop(int i) const {
-    const auto& tape = m_doc.m_matrices;
-    if (tape.empty())
-        return 0;
-    int y = m_cyFirstSlot - kRowPitch * tape[0].rows;
-    for (int k = 1; k <= i && k < static_cast<int>(tape.size()); ++k)
-        y += kRowPitch * tape[static_cast<std::size_t>(k - 1)].rows + kMatrixGap;
-    return y;
 }
 
 void CVorlenView::OnEraseBkgnd(QPainter& painter) {
@@ -165,32 +139,31 @@ void CVorlenView::OnDraw(CDC& dc) {
     // A tape whose layout met an element too wide to draw is not drawn: its
     // digits would run together across the window. The warning's round,
     // which follows at once, removes matrices until the tape fits.
-    if (m_bTooWide) {
+    if (m_layout.TooWide()) {
         dc.SelectFont(previousFont);
         return;
     }
 
-    // Matrices outside the window are drawn through a device that draws
-    // nothing: painting a long tape costs only what shows, and every element
-    // still records where it is, which the hit tests read.
+    // Only the matrices that show are drawn: painting a long tape costs only
+    // what is in the window.
     const int visibleTop = GetDeviceScrollPosition().y();
     const int visibleBottom = visibleTop + viewport()->height();
-    CNullDC offscreen;
-    auto& tape = m_doc.m_matrices;
-    const int n = static_cast<int>(tape.size());
-    int y = m_cyFirstSlot - (n > 0 ? kRowPitch * tape[0].rows : 0);
+    const auto& tape = m_doc.m_matrices;
+    const auto& places = m_layout.Matrices();
+    const int n = static_cast<int>(std::min(tape.size(), places.size()));
     for (int i = 0; i < n; ++i) {
-        ElemMatrix& m = tape[static_cast<std::size_t>(i)];
+        const ElemMatrix& m = tape[static_cast<std::size_t>(i)];
+        const MatrixPlace& p = places[static_cast<std::size_t>(i)];
         // The card and its shadow reach 19 above the first row's centre and
         // 6 below the last row's lower edge.
-        const bool visible = y - 19 < visibleBottom && y + kRowPitch * m.rows + 10 > visibleTop;
-        m.Draw(visible ? dc : offscreen, m_xCentre, y, n - 1 - i, m_bDecimals);
-        y += kRowPitch * m.rows + kMatrixGap;
+        const bool visible = p.y - 19 < visibleBottom && p.y + kRowPitch * m.rows + 10 > visibleTop;
+        if (visible)
+            PaintMatrix(dc, m, p, static_cast<int>(tape.size()) - 1 - i);
     }
-    if (m_bEditing) {
-        if (const Elem* e = EditedElem()) {
+    if (m_bEditing && EditedElem()) {
+        if (const ElemBox* box = EditedBox()) {
             const QPoint scroll = GetDeviceScrollPosition();
-            m_ptCaretClient = DrawEditBox(dc, *this, m_strEdit, e->x, e->y, false,
+            m_ptCaretClient = DrawEditBox(dc, *this, m_strEdit, box->x, box->y, false,
                                           CPoint{scroll.x(), scroll.y()});
             SetCaretPos(QPoint(m_ptCaretClient.x, m_ptCaretClient.y));
             ShowCaret();
@@ -214,6 +187,7 @@ void CVorlenView::OnDecimals() {
             EditingChanged();
         }
     }
+    Relayout();
     viewport()->update();
 }
 

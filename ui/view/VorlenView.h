@@ -7,6 +7,7 @@
 #pragma once
 
 #include "edit/EditState.h"
+#include "layout/TapeLayout.h"
 #include "qt/ScrollView.h"
 #include "ui/dialogs/EnterElemDlg.h"
 #include "ui/view/MatrixEntry.h"
@@ -38,6 +39,9 @@ public:
     // Lays the tape out again, scrolls the newest matrix to the bottom and
     // repaints.
     void OnUpdate() override;
+    // Where everything on the tape stands, as the last layout computed it:
+    // what is painted and what the mouse hits.
+    const TapeLayout& Layout() const { return m_layout; }
 
     // Commands.
     void OnDecimals();
@@ -88,11 +92,11 @@ public:
     bool CanRedo() const;
 
     // Where the first row of matrix i is centred, in document coordinates.
-    int MatrixTop(int i) const;
+    int MatrixTop(int i) const { return m_layout.MatrixTop(i); }
 
     // -- In-place editing
     // Finds the element whose hit rectangle holds the document point `pt`
-    // (recorded by the last paint) and makes it the element to edit; false
+    // (as the layout places it) and makes it the element to edit; false
     // when none is hit, or when it is the element already under edit.
     bool HitTest(CPoint pt);
     // Stores the value of m_strEdit, in lowest terms, into the element under
@@ -132,10 +136,7 @@ public:
     int m_nElem = 0;
     int m_nMatrix = 0;
     int m_nPrevMatrix = 0;
-    int m_cxScroll = 0;
     int m_cyClient = 0, m_cxClient = 0;
-    int m_cyFirstSlot = 0;
-    int m_cyRest = 0;
     int m_nPrevElem = 0;
     bool m_bEditing = false;
     bool m_bReady = false;
@@ -143,9 +144,7 @@ public:
     CPoint m_ptCaretClient;
     int m_cyCaret = 0, m_cxCaret = 0;
     std::string m_strHit;
-    int m_xCentre = 0;
     CEnterElemDlg* m_pEnterElemDlg = nullptr; // the keypad window, once it exists
-    bool m_bTooWide = false;
 
 signals:
     // Editing started or ended: the commands that follow it (Cut, Copy,
@@ -205,8 +204,8 @@ private:
     void ArriveAtElement();
     // After a key, a paste or a cut: stores the text, lays out and repaints.
     void CommonTail();
-    // Where the element under edit stands now, and the caret's line and
-    // index in it, as the next paint will find them.
+    // The caret's line and index in the element under edit, where the
+    // layout places that element.
     void PlaceCaretNow();
     // The element under edit's hit rectangle, in window coordinates.
     QRect EditedHitRect();
@@ -225,8 +224,14 @@ private:
     // After a layout that met an element too wide to draw: the warning, and
     // the newest matrix removed, until no such matrix is left.
     void RemoveTooWide();
+    // Computes the layout of the tape for the window's size and the
+    // Decimals display, without scrolling or repainting.
+    void Relayout();
+    // The box of the element under edit, or null when there is none.
+    const ElemBox* EditedBox() const;
 
     CVorlenDoc& m_doc;
+    TapeLayout m_layout;
     int m_listenerId = 0;
     CommandEnabler m_setCommandEnabled;
     bool m_bTooWidePending = false;

@@ -2,6 +2,7 @@
 // device context: coordinates, colours, pens and texts.
 #include "layout/DrawingConstants.h"
 #include "support/ViewTestSupport.h"
+#include "ui/view/MatrixPainter.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,12 @@ using Op = DCCall::Op;
 const CPen kCallersPen{CPen::Solid, 3, RGB(1, 2, 3)};
 const CPen kSolidBlack{CPen::Solid, 1, RGB(0, 0, 0)};
 
-CRecordingDC DrawOnScreen(ElemMatrix& m, int centreX, int y, int fromEnd = 0,
+CRecordingDC DrawOnScreen(const ElemMatrix& m, int centreX, int y, int fromEnd = 0,
                           bool decimal = false) {
     CRecordingDC dc;
     dc.SelectPen(kCallersPen);
     dc.calls.clear();
-    m.Draw(dc, centreX, y, fromEnd, decimal);
+    PaintMatrix(dc, m, PlaceMatrix(m, centreX, y, YDirection::Down, decimal), fromEnd);
     return dc;
 }
 
@@ -43,7 +44,7 @@ std::vector<std::string> TextsOf(const CRecordingDC& dc) {
 TEST(MatrixDrawing, OneByOneSevenOnItsCard) {
     ElemMatrix m = Matrix("7");
     const CRecordingDC dc = DrawOnScreen(m, 200, 50);
-    ASSERT_EQ(m.totalWidth, 40);
+    ASSERT_EQ(LayOutColumns(m).totalWidth, 40);
 
     const auto fills = dc.Of(Op::FillRect);
     ASSERT_EQ(fills.size(), 2u);
@@ -52,7 +53,7 @@ TEST(MatrixDrawing, OneByOneSevenOnItsCard) {
     EXPECT_EQ(fills[1].rect, (CRect{170, 32, 218, 68})) << "card";
     EXPECT_EQ(fills[1].color, RGB(255, 255, 115));
 
-    const Elem& seven = m.At(0, 0);
+    const ElemBox seven = PlaceMatrix(m, 200, 50, YDirection::Down, false).At(0, 0);
     EXPECT_EQ(seven.x, 194);
     EXPECT_EQ(seven.y, 50);
     EXPECT_EQ(seven.drawRect, (CRect{176, 34, 212, 66}));
@@ -124,16 +125,17 @@ TEST_P(ElemDrawing, OnScreen) {
     Elem e = FromTexts(c.numText, c.denText);
     ASSERT_EQ(e.width, c.width);
     CRecordingDC dc;
-    e.Draw(dc, 100, 50);
+    const ElemBox box = PlaceFraction(e, 100, 50, YDirection::Down);
+    PaintFraction(dc, e, box, YDirection::Down);
 
-    EXPECT_EQ(e.drawRect, (CRect{100 - c.width, 34, 100 + c.width, 66}));
-    EXPECT_EQ(e.hitRect, (CRect{100 - c.width, 33, 100 + c.width, 67}));
+    EXPECT_EQ(box.drawRect, (CRect{100 - c.width, 34, 100 + c.width, 66}));
+    EXPECT_EQ(box.hitRect, (CRect{100 - c.width, 33, 100 + c.width, 67}));
     const auto texts = dc.Of(Op::DrawText);
     ASSERT_EQ(texts.size(), c.texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {
         EXPECT_EQ(texts[i].text, c.texts[i].first);
         EXPECT_EQ(texts[i].format, c.texts[i].second) << texts[i].text;
-        EXPECT_EQ(texts[i].rect, e.drawRect);
+        EXPECT_EQ(texts[i].rect, box.drawRect);
         EXPECT_EQ(texts[i].bkMode, TRANSPARENT);
     }
     const auto lines = dc.Of(Op::Line);
@@ -153,18 +155,19 @@ TEST_P(ElemDrawing, OnAPageMirrored) {
     const ElemCase& c = GetParam();
     Elem e = FromTexts(c.numText, c.denText);
     CRecordingDC dc;
-    e.DrawPrinted(dc, 100, -50);
+    const ElemBox box = PlaceFraction(e, 100, -50, YDirection::Up);
+    PaintFraction(dc, e, box, YDirection::Up);
 
-    EXPECT_EQ(e.x, 100);
-    EXPECT_EQ(e.y, -50);
-    EXPECT_EQ(e.drawRect, (CRect{100 - c.width, -34, 100 + c.width, -66}));
-    EXPECT_EQ(e.hitRect, (CRect{100 - c.width, -33, 100 + c.width, -67}));
+    EXPECT_EQ(box.x, 100);
+    EXPECT_EQ(box.y, -50);
+    EXPECT_EQ(box.drawRect, (CRect{100 - c.width, -34, 100 + c.width, -66}));
+    EXPECT_EQ(box.hitRect, (CRect{100 - c.width, -33, 100 + c.width, -67}));
     const auto texts = dc.Of(Op::DrawText);
     ASSERT_EQ(texts.size(), c.texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {
         EXPECT_EQ(texts[i].text, c.texts[i].first);
         EXPECT_EQ(texts[i].format, c.texts[i].second) << texts[i].text;
-        EXPECT_EQ(texts[i].rect, e.drawRect);
+        EXPECT_EQ(texts[i].rect, box.drawRect);
     }
     const auto lines = dc.Of(Op::Line);
     ASSERT_EQ(lines.size(), c.bar ? 1u : 0u);
@@ -225,13 +228,14 @@ TEST(ElemDecimal, TextOfTheValueCentredInABox68Wide) {
         SCOPED_TRACE(c.value);
         Elem e(ParseFraction(c.value));
         CRecordingDC dc;
-        e.DrawDecimal(dc, 100, 50);
-        EXPECT_EQ(e.drawRect, (CRect{66, 34, 134, 66}));
-        EXPECT_EQ(e.hitRect, (CRect{66, 33, 134, 67}));
+        const ElemBox box = PlaceDecimal(100, 50);
+        PaintDecimal(dc, e, box);
+        EXPECT_EQ(box.drawRect, (CRect{66, 34, 134, 66}));
+        EXPECT_EQ(box.hitRect, (CRect{66, 33, 134, 67}));
         const auto texts = dc.Of(Op::DrawText);
         ASSERT_EQ(texts.size(), 1u);
         EXPECT_EQ(texts[0].text, c.text);
-        EXPECT_EQ(texts[0].rect, e.drawRect);
+        EXPECT_EQ(texts[0].rect, box.drawRect);
         EXPECT_EQ(texts[0].format, kCentredLine);
         EXPECT_EQ(texts[0].bkMode, TRANSPARENT);
         EXPECT_TRUE(dc.Of(Op::Line).empty());
@@ -242,22 +246,24 @@ TEST(MatrixDrawing, DecimalModeIs68PerColumnWhateverTheTexts) {
     for (const char* text : {"1/3 12345678; -7 2", "1 2; 3 4"}) {
         SCOPED_TRACE(text);
         ElemMatrix m = Matrix(text);
-        const int fractionWidth = m.totalWidth;
+        const int fractionWidth = LayOutColumns(m).totalWidth;
         const CRecordingDC dc = DrawOnScreen(m, 200, 50, 0, true);
+        const MatrixPlace p = PlaceMatrix(m, 200, 50, YDirection::Down, true);
 
         // W = 136, v = 124.
         const auto fills = dc.Of(Op::FillRect);
         ASSERT_EQ(fills.size(), 2u);
         EXPECT_EQ(fills[0].rect, (CRect{127, 38, 276, 112}));
         EXPECT_EQ(fills[1].rect, (CRect{122, 32, 266, 102}));
-        EXPECT_EQ(m.At(0, 0).drawRect, (CRect{124, 34, 192, 66}));
-        EXPECT_EQ(m.At(1, 1).x, 226);
-        EXPECT_EQ(m.At(1, 1).y, 84);
+        EXPECT_EQ(p.At(0, 0).drawRect, (CRect{124, 34, 192, 66}));
+        EXPECT_EQ(p.At(1, 1).x, 226);
+        EXPECT_EQ(p.At(1, 1).y, 84);
         const auto brackets = dc.Of(Op::Polyline);
         ASSERT_EQ(brackets.size(), 2u);
         EXPECT_EQ(brackets[0].points[1], (CPoint{121, 31}));
         EXPECT_EQ(brackets[1].points[1], (CPoint{266, 31}));
-        EXPECT_EQ(m.totalWidth, fractionWidth) << "the decimal width is for the drawing only";
+        EXPECT_EQ(p.columns.totalWidth, fractionWidth)
+            << "the decimal width is for the drawing only";
     }
     ElemMatrix m = Matrix("1/3 12345678; -7 2");
     const CRecordingDC dc = DrawOnScreen(m, 200, 50, 0, true);
@@ -334,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MatrixDrawing, LabelBoxesBesideTheirRows) {
     // One column of ten digits: W = 100, and v = 0 for centreX 58.
     ElemMatrix m = Matrix("1234567890; 1", Normal, {"1/2R1", "R2"});
-    ASSERT_EQ(m.totalWidth, 100);
+    ASSERT_EQ(LayOutColumns(m).totalWidth, 100);
     const CRecordingDC dc = DrawOnScreen(m, 58, 50);
 
     const auto boxes = dc.Of(Op::Rectangle);
@@ -391,17 +397,18 @@ TEST(MatrixDrawing, PrintedIsMirroredWithoutCard) {
     ElemMatrix m = Matrix("1 -3/4 3; 4 5 6", Tableau, {"NULL", "R2"});
     CRecordingDC dc;
     dc.SelectPen(kCallersPen);
-    m.DrawPrinted(dc, 200, -100);
+    const MatrixPlace p = PlaceMatrix(m, 200, -100, YDirection::Up, false);
+    PaintPrintedMatrix(dc, m, p);
 
     EXPECT_TRUE(dc.Of(Op::FillRect).empty());
     EXPECT_TRUE(dc.Of(Op::Rectangle).empty());
 
-    const Elem& fraction = m.At(0, 1);
+    const ElemBox& fraction = p.At(0, 1);
     EXPECT_EQ(fraction.x, 194);
     EXPECT_EQ(fraction.y, -100);
     EXPECT_EQ(fraction.drawRect, (CRect{176, -84, 212, -116}));
-    EXPECT_EQ(m.At(1, 2).x, 230);
-    EXPECT_EQ(m.At(1, 2).y, -134);
+    EXPECT_EQ(p.At(1, 2).x, 230);
+    EXPECT_EQ(p.At(1, 2).y, -134);
     const auto minus = dc.Of(Op::TextOut);
     ASSERT_EQ(minus.size(), 1u);
     EXPECT_EQ(minus[0].points, std::vector<CPoint>{(CPoint{184, -90})});
@@ -424,12 +431,12 @@ TEST(MatrixDrawing, PrintedIsMirroredWithoutCard) {
     EXPECT_EQ(dc.Of(Op::SelectPen).back().pen, kCallersPen);
 }
 
-// DrawBand on a 3 x 3 matrix at centreX 200, y 50.
-CRecordingDC DrawBand(ElemMatrix& m, int mode, int first, int count) {
+// The band on a 3 x 3 matrix at centreX 200, y 50.
+CRecordingDC DrawBand(const ElemMatrix& m, int mode, int first, int count) {
     CRecordingDC dc;
     dc.SelectPen(kCallersPen);
     dc.calls.clear();
-    m.DrawBand(dc, 200, 50, mode, first, count);
+    PaintBand(dc, m, PlaceMatrix(m, 200, 50, YDirection::Down, false), mode, first, count);
     return dc;
 }
 
@@ -453,9 +460,13 @@ TEST(MatrixBand, RowsAreFilledAndRedrawnInWhite) {
     ASSERT_EQ(bars.size(), 2u);
     for (const DCCall& bar : bars)
         EXPECT_EQ(bar.pen, (CPen{CPen::Solid, 1, RGB(255, 255, 255)}));
-    EXPECT_EQ(m.At(1, 2).x, 230) << "redrawn elements record where they are";
-    EXPECT_EQ(m.At(1, 2).y, 84);
-    EXPECT_EQ(m.At(0, 0).y, 0) << "other rows are not redrawn";
+    // The redrawn elements stand where the matrix's layout places them.
+    const MatrixPlace p = PlaceMatrix(m, 200, 50, YDirection::Down, false);
+    ASSERT_EQ(p.At(1, 2).x, 230);
+    ASSERT_EQ(p.At(1, 2).y, 84);
+    const auto texts = dc.Of(Op::DrawText);
+    EXPECT_EQ(texts.front().rect, p.At(1, 0).drawRect);
+    EXPECT_EQ(texts.back().rect, p.At(1, 2).drawRect);
 
     EXPECT_EQ(dc.calls.back().op, Op::SelectNullBrush);
     EXPECT_EQ(dc.Of(Op::SelectPen).back().pen, kCallersPen);
@@ -478,9 +489,7 @@ TEST(MatrixBand, BandRectangles) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ElemMatrix m = columns;
-        m.Layout();
-        const CRecordingDC dc = DrawBand(m, c.mode, c.first, c.count);
+        const CRecordingDC dc = DrawBand(columns, c.mode, c.first, c.count);
         const auto fills = dc.Of(Op::FillRect);
         ASSERT_EQ(fills.size(), 1u);
         EXPECT_EQ(fills[0].rect, c.band);

@@ -142,7 +142,7 @@ TEST_F(Keys, TheCaretIsShownWhereTheIndexSays) {
     ASSERT_EQ(view->m_nCaret, 0);
     const QPoint scroll = view->GetDeviceScrollPosition();
     // Left of the sign, at the height of the bar: x - 4w - 7, y - 8.
-    EXPECT_EQ(view->GetCaretPos(), QPoint(E(0, 0).x - 4 * 1 - 7, E(0, 0).y - 8) - scroll);
+    EXPECT_EQ(view->GetCaretPos(), QPoint(Box(0, 0).x - 4 * 1 - 7, Box(0, 0).y - 8) - scroll);
     EXPECT_TRUE(view->IsCaretShown());
 }
 
@@ -287,9 +287,9 @@ TEST_F(Keys, TheWarningCopiesTheEditedOlderMatrix) {
 // -- Arriving at an element selects its whole text
 
 // The pixels of the element's edit box painted in the selection's colour.
-int HighlightedPixels(CVorlenView& view, const Elem& e) {
+int HighlightedPixels(CVorlenView& view, const ElemBox& box) {
     const QImage image = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QPoint centre = QPoint(e.x, e.y) - view.GetDeviceScrollPosition();
+    const QPoint centre = QPoint(box.x, box.y) - view.GetDeviceScrollPosition();
     const QColor band = ToColor(drawing::kBand);
     int count = 0;
     for (int y = centre.y() - 16; y <= centre.y() + 16; ++y)
@@ -337,12 +337,12 @@ TEST_P(Arrival, SelectsTheWholeTextAndTypingReplacesIt) {
     ASSERT_TRUE(view->m_bEditing);
     ASSERT_EQ(view->m_nElem, 1);
     EXPECT_TRUE(view->m_bWholeSelected);
-    EXPECT_GT(HighlightedPixels(*view, E(0, 1)), 20) << "the selection shows";
+    EXPECT_GT(HighlightedPixels(*view, Box(0, 1)), 20) << "the selection shows";
     Type("7");
     EXPECT_EQ(view->m_strEdit, "7");
     EXPECT_EQ(Stored(0, 1), "7");
     EXPECT_EQ(Stored(0, 0), "5");
-    EXPECT_EQ(HighlightedPixels(*view, E(0, 1)), 0) << "typed text is not selected";
+    EXPECT_EQ(HighlightedPixels(*view, Box(0, 1)), 0) << "typed text is not selected";
 }
 
 TEST_P(Arrival, BackspaceOrDeleteClearsToZero) {
@@ -374,7 +374,7 @@ TEST_P(Arrival, AClickOrAnArrowPlacesTheCaretAsBefore) {
         ArriveAtSecond(GetParam().way);
         w.place();
         EXPECT_FALSE(view->m_bWholeSelected);
-        EXPECT_EQ(HighlightedPixels(*view, E(0, 1)), 0);
+        EXPECT_EQ(HighlightedPixels(*view, Box(0, 1)), 0);
         Type("9");
         EXPECT_EQ(view->m_strEdit, w.after);
     }

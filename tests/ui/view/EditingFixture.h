@@ -51,7 +51,7 @@ protected:
         Paint();
     }
 
-    // Paints now: the elements record where they are.
+    // Paints now.
     void Paint() {
         QCoreApplication::processEvents();
         view->viewport()->repaint();
@@ -60,9 +60,11 @@ protected:
     const Elem& E(int m, int e) const {
         return doc.m_matrices[static_cast<std::size_t>(m)].elems[static_cast<std::size_t>(e)];
     }
+    // Where the view's layout places element e of matrix m.
+    const ElemBox& Box(int m, int e) const { return *view->Layout().Box(m, e); }
     // The window point at (dx, dy) from the centre of element e of matrix m.
     QPoint At(int m, int e, int dx = 0, int dy = 0) const {
-        return QPoint(E(m, e).x + dx, E(m, e).y + dy) - view->GetDeviceScrollPosition();
+        return QPoint(Box(m, e).x + dx, Box(m, e).y + dy) - view->GetDeviceScrollPosition();
     }
 
     QWidget* Surface() const { return view->viewport(); }

@@ -3,6 +3,7 @@
 // of an image.
 #include "qt/PainterDC.h"
 #include "support/ViewTestSupport.h"
+#include "ui/view/MatrixPainter.h"
 
 #include <QImage>
 #include <QPainter>
@@ -161,15 +162,16 @@ TEST(PainterMapping, PrintedMatrixStandsUpright) {
     // 1/88888 on a 100-dpi page: the element is 28 half-wide, so W = 60 and
     // v = 62 around centreX 100; the element sits at x 94 with its bar at
     // y -50, that is device row 50; the brackets stand at x 59 and 128.
-    ElemMatrix m = Matrix("1/88888");
+    const ElemMatrix m = Matrix("1/88888");
+    const MatrixPlace p = PlaceMatrix(m, 100, -50, YDirection::Up, false);
     QImage image = WhiteImage(200, 120);
     {
         QPainter painter(&image);
         CPainterDC dc(painter, CPainterDC::PageMapping(100));
         dc.SelectFont(CFontSpec{"Times New Roman", 16, 600});
-        m.DrawPrinted(dc, 100, -50);
+        PaintPrintedMatrix(dc, m, p);
     }
-    ASSERT_EQ(m.At(0, 0).x, 94);
+    ASSERT_EQ(p.At(0, 0).x, 94);
 
     // Between the brackets: the longest dark row near row 50 is the bar.
     auto darkInRow = [&](int y) {

@@ -91,7 +91,7 @@ TEST(PrintPdf, SeveralPagesPlacedAsTheTableSays) {
              i < starts[static_cast<std::size_t>(p)]; ++i) {
             SCOPED_TRACE(testing::Message() << "matrix " << i);
             const ElemMatrix& m = doc.m_matrices[static_cast<std::size_t>(i)];
-            const int W = m.totalWidth, v = 299 - W / 2 - 8;
+            const int W = LayOutColumns(m).totalWidth, v = 299 - W / 2 - 8;
             const int top = -(y + 19), bottom = -(y - 34 * m.rows + 16);
             // The brackets' vertical strokes at v - 3 and v + W + 6.
             for (const int x : {v - 3, v + W + 6}) {

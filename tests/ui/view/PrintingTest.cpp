@@ -100,7 +100,7 @@ protected:
 // The brackets of matrix m drawn on a page with its first row at y: the
 // left and the right polyline.
 std::vector<std::vector<CPoint>> BracketsAt(const ElemMatrix& m, int centreX, int y) {
-    const int W = m.totalWidth, v = centreX - W / 2 - 8;
+    const int W = LayOutColumns(m).totalWidth, v = centreX - W / 2 - 8;
     const int top = y + 19, yb = y - 34 * m.rows + 16;
     return {{{v + 2, top}, {v - 3, top}, {v - 3, yb}, {v + 2, yb}},
             {{v + W - 1, top}, {v + W + 6, top}, {v + W + 6, yb}, {v + W - 1, yb}}};
@@ -148,8 +148,11 @@ TEST_F(Printing, ThreeThreeRowMatricesShareAPageTwentyThreeUnitsApart) {
         for (auto& bracket : BracketsAt(doc.m_matrices[i], 425, -73 - 125 * i))
             expected.push_back(bracket);
     EXPECT_EQ(Polylines(dc), expected);
+    const auto places = printing::PlacePage(doc.m_matrices, view.m_pPageStarts, 1, 425);
+    ASSERT_EQ(places.size(), 3u);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(doc.m_matrices[i].At(0, 0).y, -73 - 125 * i) << "matrix " << i;
+        EXPECT_EQ(places[static_cast<std::size_t>(i)].place.At(0, 0).y, -73 - 125 * i)
+            << "matrix " << i;
     const auto fonts = dc.Of(DCCall::Op::SelectFont);
     ASSERT_EQ(fonts.size(), 2u);
     EXPECT_EQ(fonts[0].font, CVorlenView::PrintFont());

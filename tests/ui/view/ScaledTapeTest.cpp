@@ -94,12 +94,10 @@ TEST_P(ScaledTape, EveryTextHasInkWhereItWasPlaced) {
     ASSERT_TRUE(pivoted.Pivot(1, 1));
     doc.AppendMatrix(pivoted, Augmented, 1);
     doc.m_matrices.back().labels = {"1/2R1", "R2+3/2R1", "R3-1/2R1"};
-    doc.m_matrices.back().Layout();
     doc.AppendMatrix(M("1/3 -2/7 5/11 13/17 -19/23 29/31 37/41 -43/47 53/59 61/67 71/73 79/83;"
                        "2 3 5 7 11 13 17 19 23 29 31 -37"),
                      Normal, 1);
     doc.m_matrices.back().labels = {"-5/3R1", "R2-7R1"};
-    doc.m_matrices.back().Layout();
     doc.AppendMatrix(M("-22/7 1/2; 3/4 5; -6 7/8"), Normal, 0);
 
     RecordedView view(doc);

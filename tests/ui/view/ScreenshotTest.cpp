@@ -28,7 +28,6 @@ TEST(Screenshot, SmallTapeShowsCardsLabelsAndInk) {
     ASSERT_TRUE(pivoted.Pivot(1, 1));
     doc.AppendMatrix(pivoted, Augmented, 1);
     doc.m_matrices.back().labels = {"1/2R1", "R2+3/2R1", "R3-1/2R1"};
-    doc.m_matrices.back().Layout();
     doc.AppendMatrix(M("-22/7"), Normal, 0);
 
     CVorlenView view(doc);

@@ -132,15 +132,15 @@ TEST_F(ViewTest, SingleMatrixSitsAtTheBottomOfItsSlot) {
     view->OnInitialUpdate();
     ShowWithViewport(500, 400);
 
-    EXPECT_EQ(view->m_cyFirstSlot, 400);
+    EXPECT_EQ(view->Layout().FirstSlot(), 400);
     EXPECT_EQ(view->MatrixTop(0), 332);
     EXPECT_EQ(view->GetTotalSize().height(), 418);
     EXPECT_EQ(Scroll().y(), 0);
-    EXPECT_EQ(view->m_xCentre, 252);
+    EXPECT_EQ(view->Layout().CentreX(), 252);
 
     Paint();
-    EXPECT_EQ(doc.m_matrices[0].At(0, 0).y, 332);
-    EXPECT_EQ(doc.m_matrices[0].At(1, 1).y, 366);
+    EXPECT_EQ(view->Layout().Box(0, 0)->y, 332);
+    EXPECT_EQ(view->Layout().Box(0, 3)->y, 366);
 }
 
 TEST_F(ViewTest, TapeOfThreeScrollsTheNewestToTheBottom) {
@@ -150,20 +150,20 @@ TEST_F(ViewTest, TapeOfThreeScrollsTheNewestToTheBottom) {
     view->OnInitialUpdate();
     ShowWithViewport(400, 300);
 
-    ASSERT_EQ(view->m_cyFirstSlot, 300);
+    ASSERT_EQ(view->Layout().FirstSlot(), 300);
     EXPECT_EQ(view->MatrixTop(0), 232);
     EXPECT_EQ(view->MatrixTop(1), 320);
     EXPECT_EQ(view->MatrixTop(2), 442);
     EXPECT_EQ(view->GetTotalSize().height(), 300 + 122 + 54 + 18);
-    EXPECT_EQ(view->m_cyRest, 176);
+    EXPECT_EQ(view->Layout().ScrollTop(), 176);
     EXPECT_EQ(Scroll().y(), 176);
 
-    // Painting records every element where it went, in document coordinates.
+    // The layout places every element, in document coordinates.
     const QImage image = Paint();
-    const int x = view->m_xCentre;
-    EXPECT_EQ(doc.m_matrices[0].At(1, 0).y, 232 + 34);
-    EXPECT_EQ(doc.m_matrices[1].At(2, 0).y, 320 + 68);
-    const Elem& five = doc.m_matrices[2].At(0, 0);
+    const int x = view->Layout().CentreX();
+    EXPECT_EQ(view->Layout().Box(0, 2)->y, 232 + 34);
+    EXPECT_EQ(view->Layout().Box(1, 2)->y, 320 + 68);
+    const ElemBox& five = *view->Layout().Box(2, 0);
     EXPECT_EQ(five.x, x - 6);
     EXPECT_EQ(five.y, 442);
     EXPECT_EQ(five.hitRect, (CRect{x - 24, 425, x + 12, 459}));
@@ -224,7 +224,7 @@ TEST_F(ViewTest, OnlyTheFirstMatrixSetsTheFirstSlot) {
             Append(c.second);
         view->OnInitialUpdate();
         ShowWithViewport(400, 200);
-        EXPECT_EQ(view->m_cyFirstSlot, c.slot);
+        EXPECT_EQ(view->Layout().FirstSlot(), c.slot);
         EXPECT_EQ(view->MatrixTop(0), c.slot - 34 * doc.m_matrices[0].rows);
         EXPECT_EQ(view->GetTotalSize().height(), c.total);
         EXPECT_EQ(Scroll().y(), c.scroll);
@@ -256,9 +256,9 @@ TEST_F(ViewTest, TapeIsCentredAndWideTapesScroll) {
         view->OnInitialUpdate();
         doc.UpdateAllViews();
         ShowWithViewport(c.width, 300);
-        EXPECT_EQ(view->m_cxScroll, c.cxScroll);
+        EXPECT_EQ(view->Layout().ScrollWidth(), c.cxScroll);
         EXPECT_EQ(view->GetTotalSize().width(), c.cxScroll);
-        EXPECT_EQ(view->m_xCentre, c.xCentre);
+        EXPECT_EQ(view->Layout().CentreX(), c.xCentre);
         EXPECT_EQ(Scroll().x(), c.scrollX);
     }
 }
@@ -270,13 +270,13 @@ TEST_F(ViewTest, ResizingBeforeTheInitialUpdateDoesNotLayOut) {
     view->resize(300, 250);
     QCoreApplication::processEvents();
     EXPECT_EQ(view->m_cyClient, view->viewport()->height());
-    EXPECT_EQ(view->m_cyFirstSlot, 0);
+    EXPECT_EQ(view->Layout().FirstSlot(), 0);
     EXPECT_FALSE(view->GetTotalSize().isValid());
 
     view->OnInitialUpdate();
     view->resize(320, 260);
     QCoreApplication::processEvents();
-    EXPECT_EQ(view->m_cyFirstSlot, view->m_cyClient);
+    EXPECT_EQ(view->Layout().FirstSlot(), view->m_cyClient);
     EXPECT_EQ(view->GetTotalSize().height(), view->m_cyClient + 18);
 }
 
@@ -312,9 +312,9 @@ TEST_F(ViewTest, DecimalModePaintsDecimalBoxes) {
     ShowWithViewport(400, 300);
     view->OnDecimals();
     Paint();
-    const Elem& third = doc.m_matrices[0].At(0, 0);
+    const ElemBox& third = *view->Layout().Box(0, 0);
     EXPECT_EQ(third.drawRect.Width(), 68);
-    EXPECT_EQ(doc.m_matrices[0].At(0, 1).x - third.x, 68);
+    EXPECT_EQ(view->Layout().Box(0, 1)->x - third.x, 68);
 }
 
 TEST_F(ViewTest, UndoOfTheOnlyMatrixKeepsUnsavedMemories) {
@@ -372,14 +372,14 @@ TEST_F(ViewTest, UndoOnAnEmptyTapeOnlyClearsTheRecallAndLaysOut) {
     ShowWithViewport(400, 300);
     doc.SetModifiedFlag(true);
     doc.m_bRecalled = true;
-    view->m_cyFirstSlot = -1;
+    view->m_cyClient = 250; // a height the layout has not seen yet
     enableCalls = 0;
 
     view->OnUndoOperation();
     EXPECT_FALSE(doc.m_bRecalled);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(enableCalls, 0);
-    EXPECT_EQ(view->m_cyFirstSlot, 300) << "laid out again";
+    EXPECT_EQ(view->Layout().FirstSlot(), 250) << "laid out again";
 }
 
 TEST_F(ViewTest, RecallAndOpenSignalsAreReadAtPaintTime) {
@@ -455,7 +455,7 @@ TEST_P(TooWide, WarnsAfterTheLayoutAndRemovesTheNewest) {
     }
     EXPECT_EQ(copies, removed);
     EXPECT_EQ(doc.m_matrices.size(), c.left);
-    EXPECT_FALSE(view->m_bTooWide);
+    EXPECT_FALSE(view->Layout().TooWide());
 
     QTest::qWait(0);
     EXPECT_EQ(messages.size(), c.warnings) << "once none is too wide, no more warnings";
@@ -477,7 +477,7 @@ TEST_F(ViewTest, TapeWithATooWideMatrixIsNotDrawnUntilItIsRemoved) {
     Append("5");
     Append(Digits(210).c_str());
     view->OnInitialUpdate();
-    ASSERT_TRUE(view->m_bTooWide);
+    ASSERT_TRUE(view->Layout().TooWide());
     CRecordingDC pending;
     view->OnDraw(pending);
     for (const DCCall& call : pending.calls)
