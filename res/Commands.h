@@ -532,9 +532,10 @@ inline constexpr CommandSpec kCommands[] = {
 };
 
 // Keys the main window takes for itself and ignores, so that they reach
-// none of its widgets. Alt+Backspace would otherwise reach the element
-// under edit as a Backspace and erase a character; F6 and Shift+F6 move
-// between panes in other programs, and with one pane move nowhere here.
+// none of its widgets. Alt+Backspace is one of the desktop's Undo keys: in
+// the element under edit it would give back the value the editing began
+// with, which only Ctrl+Z does. F6 and Shift+F6 move between panes in other
+// programs; with one pane they move nowhere here.
 inline constexpr std::array<const char*, 3> kIgnoredKeys{"Alt+Backspace", "F6", "Shift+F6"};
 
 // The row of command `id`, or null when there is none.

@@ -226,7 +226,8 @@ TEST_F(Keyboard, KeysWithoutACommandDoNothing) {
     EXPECT_EQ(QApplication::activeWindow(), frame.get());
 }
 
-// Alt+Backspace would otherwise reach the element under edit as a Backspace.
+// Alt+Backspace is one of the desktop's Undo keys: reaching the element
+// under edit, it would give back the value the editing began with.
 TEST_F(Keyboard, AltBackspaceLeavesTheElementUnderEditAlone) {
     ASSERT_TRUE(frame->OnCommand(ID_NUMPAD));
     CVorlenView* view = frame->GetView();
@@ -234,13 +235,13 @@ TEST_F(Keyboard, AltBackspaceLeavesTheElementUnderEditAlone) {
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     view->setFocus();
-    const std::string before = view->m_strEdit;
-    ASSERT_FALSE(before.empty());
+    QTest::keyClick(view, Qt::Key_7);
+    ASSERT_EQ(view->m_strEdit, "7");
 
     QTest::keyClick(view, Qt::Key_Backspace, Qt::AltModifier);
-    EXPECT_EQ(view->m_strEdit, before);
-    QTest::keyClick(view, Qt::Key_Backspace);
-    EXPECT_NE(view->m_strEdit, before) << "a Backspace alone erases";
+    EXPECT_EQ(view->m_strEdit, "7");
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(view->m_strEdit, "7") << "Ctrl+Z gives the value back";
 }
 
 TEST_F(Keyboard, F1OpensTheHelp) {
