@@ -1,10 +1,15 @@
-// CMainFrame: the main window: the view of the tape, menu 128 with its
-// accelerators, the toolbar, the status bar and the Operations Bar.
+// CMainFrame: the main window: the view of the tape, the menus with their
+// accelerators, the toolbar, the status bar and the Operations Bar, all
+// built from the command table (res/Commands.h).
 //
-// Every operation button keeps an enabled flag (m_bEnabled); those flags are
-// the one record of which commands are available, and the menu items follow
-// them, so the menu and the Operations Bar always agree.
+// Whether a command is available is worked out when asked, by its row's
+// rule from the view's state (CVorlenView::Allows); the menu items and the
+// Operations Bar pictures are refreshed from the rules, so they always
+// agree.
 #pragma once
+
+#include "app/RecentFiles.h"
+#include "res/Commands.h"
 
 #include <QMainWindow>
 #include <array>
@@ -23,6 +28,7 @@ class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
     explicit CMainFrame(CVorlenDoc& doc, QWidget* parent = nullptr);
+    ~CMainFrame() override;
 
     CVorlenView* GetView() { return m_pView; }
     CVorlenDoc& GetDocument() { return m_doc; }
@@ -31,12 +37,10 @@ public:
     static QString TitleFor(const QString& documentName);
     void UpdateTitle();
 
-    // The enabled flag of the button that sends `id` (the view's switches).
-    void SetCommandEnabled(int id, bool enabled);
     // Whether the command can be chosen now, by its rule; no command can
     // while a computation runs.
     bool IsCommandEnabled(int id) const;
-    // Applies the flags to the menu items and the buttons.
+    // Applies the rules to the menu items and the buttons' pictures.
     void UpdateCommandUI();
 
     QAction* ActionFor(int id) const;
@@ -44,8 +48,11 @@ public:
     QDockWidget* OperationsBar() const { return m_opsBar; }
     QToolBar* ToolBar() const { return m_toolBar; }
 
-    // Sends a command: the view first, then the document, then the frame.
-    void OnCommand(int id);
+    // Runs a command through the part its row names, when it is available;
+    // false when it is not, or is no command.
+    bool OnCommand(int id);
+    // The action that takes the keys the window ignores (kIgnoredKeys).
+    QAction* IgnoredKeysAction() const { return m_ignoredKeys; }
 
     // The file commands, each after the usual offer to save.
     void OnFileNew();
@@ -58,7 +65,7 @@ public:
     void OnHelpIndex();
 
     // The four most recent files, newest first.
-    QStringList RecentFiles() const { return m_recentFiles; }
+    QStringList RecentFiles() const { return m_recentFiles.Files(); }
     void AddToRecentFiles(const QString& path);
 
 protected:
@@ -67,30 +74,31 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void CreateMenus();
+    // The command table's actions, bars and menus (MainFrameCommands.cpp).
+    void CreateActions();
     void CreateToolBar();
     void CreateStatusBar();
     void CreateOperationsBar();
-    QAction* AddCommand(QMenu* menu, int id, const QString& text,
-                        const QList<QKeySequence>& keys = {});
-    QAction* CommandAction(int id, const QString& text);
+    void CreateMenus();
+    void CreateIgnoredKeys();
+    // The frame's own commands: files, help, exit; false for another.
+    bool RunFrameCommand(int id);
     void RebuildRecentFilesMenu();
-    void LoadRecentFiles();
-    void SaveRecentFiles() const;
-    // The button whose flag rules the command, or 0 when no flag does.
-    static int RuleButtonFor(int id);
     // Closes the window when that was asked while a command computed.
     void CloseIfAskedDuringWork();
 
     CVorlenDoc& m_doc;
     CVorlenView* m_pView = nullptr;
     QDockWidget* m_opsBar = nullptr;
-    std::array<CVorlenButton*, 25> m_buttons{};
+    std::array<CVorlenButton*, kOpsButtonCount> m_buttons{}; // by button number - 1
     QToolBar* m_toolBar = nullptr;
+    std::map<int, QAction*> m_actions;    // the commands' actions
+    std::map<int, QAction*> m_barToggles; // the bars' show/hide toggles, by row
+    QAction* m_ignoredKeys = nullptr;
+    bool m_bMailProgram = false; // the desktop has a mail program for Send
     QMenu* m_pFileMenu = nullptr;
     QAction* m_pRecentPlaceholder = nullptr;
     QList<QAction*> m_recentActions;
-    QStringList m_recentFiles;
-    std::map<int, QAction*> m_actions;
+    CRecentFiles m_recentFiles;
     bool m_bCloseAfterWork = false;
 };

@@ -3,11 +3,26 @@
 #include "model/Archive.h"
 #include "seams/FileDialog.h"
 #include "seams/FileIO.h"
+#include "seams/LongWork.h"
 #include "seams/MessageBox.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace {
+
+// Whether the two paths name the same file: the same file on disk when both
+// exist, else the same absolute path.
+bool SameFile(const std::string& a, const std::string& b) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::equivalent(a, b, ec))
+        return true;
+    const fs::path left = fs::weakly_canonical(fs::absolute(a, ec), ec);
+    const fs::path right = fs::weakly_canonical(fs::absolute(b, ec), ec);
+    return !ec && left == right;
+}
 
 // The framework's texts, with the file's path for %1.
 std::string WithPath(std::string text, const std::string& path) {
@@ -166,9 +181,21 @@ bool CDocument::FileNew() {
 }
 
 bool CDocument::FileOpen(const std::string& path) {
+    m_bContentsReplaced = false;
+    // Nothing is read while a computation works on the contents.
+    if (LongWorkRunning())
+        return false;
+    // The document already open, unchanged: there is nothing to read again.
+    if (!m_strPathName.empty() && !m_bModified && SameFile(m_strPathName, path))
+        return true;
     if (!SaveModified())
         return false;
     const bool ok = OnOpenDocument(path);
+    // The views start afresh for the document read, or for the new, empty
+    // one a failed read leaves; a file that could not be read at all left
+    // the document, and so the views, as they were.
+    if (m_bContentsReplaced && m_resetViews)
+        m_resetViews();
     UpdateAllViews();
     return ok;
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Archive;
@@ -66,9 +67,15 @@ public:
     bool DoFileSave();
     // Asks for a path (with the current one suggested) and saves there.
     bool DoSaveAs();
-    // File New and File Open, each after the offer to save.
+    // File New and File Open, each after the offer to save. FileOpen reads
+    // nothing while a computation runs, and nothing when `path` is the
+    // document's own file, unchanged (true, and the contents count as not
+    // replaced); it starts the views afresh (SetViewsReset) when it replaced
+    // the contents, before telling them of the change.
     bool FileNew();
     bool FileOpen(const std::string& path);
+    // What starts the views afresh for contents read from a file.
+    void SetViewsReset(std::function<void()> reset) { m_resetViews = std::move(reset); }
 
 private:
     bool DoSave(const std::string& path);
@@ -77,6 +84,7 @@ private:
     std::string m_strTitle = "Untitled";
     bool m_bModified = false;
     bool m_bContentsReplaced = false;
+    std::function<void()> m_resetViews;
     std::vector<std::pair<int, UpdateListener>> m_listeners;
     int m_nextListenerId = 1;
 };

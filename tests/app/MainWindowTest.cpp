@@ -1,6 +1,6 @@
 #include "support/ShellTestSupport.h"
 
-#include "app/OperationsBar.h"
+#include "res/Commands.h"
 #include "ui/dialogs/VorlenButton.h"
 
 #include <QCoreApplication>
@@ -50,7 +50,9 @@ TEST_F(MainFrameSize, FitsASmallScreenWithTheOperationsBarScrolling) {
     EXPECT_TRUE(frame->OperationsBar()->isVisible());
     EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
     EXPECT_GE(scroll->viewport()->width(), scroll->widget()->width()) << "a button under the bar";
-    for (const OpsButtonSpec& entry : kOpsButtons) {
+    for (const CommandSpec& entry : kCommands) {
+        if (entry.button.number == 0)
+            continue;
         SCOPED_TRACE(entry.id);
         CVorlenButton* button = frame->ButtonFor(entry.id);
         ASSERT_NE(button, nullptr);

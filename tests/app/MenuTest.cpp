@@ -179,7 +179,8 @@ TEST_P(Accelerators, BindTheirCommand) {
         if (action->shortcuts().contains(key))
             bound.push_back(action);
     ASSERT_EQ(bound.size(), 1u) << c.key;
-    EXPECT_EQ(bound.front(), frame->ActionFor(c.id));
+    // Id 0: a key the window takes and ignores.
+    EXPECT_EQ(bound.front(), c.id != 0 ? frame->ActionFor(c.id) : frame->IgnoredKeysAction());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -192,9 +193,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"CtrlInsert", "Ctrl+Ins", ID_EDIT_COPY}, KeyCase{"CtrlX", "Ctrl+X", ID_EDIT_CUT},
         KeyCase{"ShiftDelete", "Shift+Del", ID_EDIT_CUT}, KeyCase{"CtrlV", "Ctrl+V", ID_EDIT_PASTE},
         KeyCase{"ShiftInsert", "Shift+Ins", ID_EDIT_PASTE},
-        KeyCase{"AltBackspace", "Alt+Backspace", ID_EDIT_UNDO}, KeyCase{"F1", "F1", ID_HELP_INDEX},
-        KeyCase{"ShiftF1", "Shift+F1", ID_CONTEXT_HELP}, KeyCase{"F6", "F6", ID_NEXT_PANE},
-        KeyCase{"ShiftF6", "Shift+F6", ID_PREV_PANE}, KeyCase{"CtrlY", "Ctrl+Y", ID_REDO_OPERATION},
+        KeyCase{"AltBackspace", "Alt+Backspace", 0}, KeyCase{"F1", "F1", ID_HELP_INDEX},
+        KeyCase{"ShiftF1", "Shift+F1", ID_CONTEXT_HELP}, KeyCase{"F6", "F6", 0},
+        KeyCase{"ShiftF6", "Shift+F6", 0}, KeyCase{"CtrlY", "Ctrl+Y", ID_REDO_OPERATION},
         KeyCase{"CtrlShiftZ", "Ctrl+Shift+Z", ID_REDO_OPERATION},
         KeyCase{"CtrlShiftC", "Ctrl+Shift+C", ID_COPY_MATRIX},
         KeyCase{"CtrlShiftV", "Ctrl+Shift+V", ID_PASTE_MATRIX}),
@@ -223,6 +224,24 @@ TEST_F(Keyboard, KeysWithoutACommandDoNothing) {
     EXPECT_EQ(Tape(doc), (std::vector<std::string>{"1 2; 3 4", "5 6; 7 8"}));
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(QApplication::activeWindow(), frame.get());
+}
+
+// Alt+Backspace is one of the desktop's Undo keys: reaching the element
+// under edit, it would give back the value the editing began with.
+TEST_F(Keyboard, AltBackspaceLeavesTheElementUnderEditAlone) {
+    ASSERT_TRUE(frame->OnCommand(ID_NUMPAD));
+    CVorlenView* view = frame->GetView();
+    ASSERT_TRUE(view->m_bEditing);
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_7);
+    ASSERT_EQ(view->m_strEdit, "7");
+
+    QTest::keyClick(view, Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_EQ(view->m_strEdit, "7");
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(view->m_strEdit, "7") << "Ctrl+Z gives the value back";
 }
 
 TEST_F(Keyboard, F1OpensTheHelp) {

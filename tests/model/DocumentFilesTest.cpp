@@ -2,6 +2,7 @@
 // messages.
 #include "seams/FileDialog.h"
 #include "seams/FileIO.h"
+#include "seams/LongWork.h"
 #include "support/DocTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -273,6 +274,66 @@ TEST_F(FileCommands, YesOnTitledDocumentSavesUnderItsPath) {
     EXPECT_EQ(doc_test::Text(doc.m_matrices[0]), "9");
     EXPECT_EQ(doc.GetTitle(), "other.vln");
     EXPECT_EQ(updates, 1);
+}
+
+// -- One open for every way in: the menu, the recent files, a dropped file,
+//    the command line.
+
+TEST_F(FileCommands, OpenOfTheDocumentsOwnUnchangedFileReadsNothing) {
+    const std::string path = dir.File("work.vln");
+    WriteFile(path, EncodeDocument({{Stored("9")}, {}}));
+    doc.SetPathName(path);
+    doc.SetModifiedFlag(false);
+    int resets = 0;
+    doc.SetViewsReset([&] { ++resets; });
+    // The same file, however the path is spelled.
+    for (const std::string& spelling : {path, dir.File(".") + "/work.vln"}) {
+        SCOPED_TRACE(spelling);
+        EXPECT_TRUE(doc.FileOpen(spelling));
+        EXPECT_FALSE(doc.ContentsReplacedByLastOpen());
+        ASSERT_EQ(doc.m_matrices.size(), 1u);
+        EXPECT_EQ(doc_test::Text(doc.m_matrices[0]), "1 2") << "the tape as it was";
+    }
+    EXPECT_TRUE(messages.Texts().empty());
+    EXPECT_EQ(resets, 0);
+}
+
+TEST_F(FileCommands, OpenWaitsWhileAComputationRuns) {
+    const std::string other = dir.File("other.vln");
+    WriteFile(other, EncodeDocument({{Stored("9")}, {}}));
+    doc.SetModifiedFlag(true);
+    bool opened = true;
+    RunLongWork([&] { opened = doc.FileOpen(other); });
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(messages.Texts().empty()) << "not even the offer to save";
+    ASSERT_EQ(doc.m_matrices.size(), 1u);
+    EXPECT_EQ(doc_test::Text(doc.m_matrices[0]), "1 2");
+    EXPECT_EQ(updates, 0);
+}
+
+TEST_F(FileCommands, OpenStartsTheViewsAfreshBeforeTellingThemOfTheChange) {
+    const struct {
+        const char* name;
+        const char* bytes; // null: no file at all
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"read", "", {"reset", "update"}},
+        {"not understood", "junk", {"reset", "update"}},
+        {"missing", nullptr, {"update"}},
+    };
+    std::vector<std::string> heard;
+    doc.SetViewsReset([&] { heard.push_back("reset"); });
+    doc.AddUpdateListener([&] { heard.push_back("update"); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        heard.clear();
+        doc.SetModifiedFlag(false);
+        const std::string path = dir.File(std::string(c.name) + ".vln");
+        if (c.bytes)
+            WriteFile(path, *c.bytes ? c.bytes : EncodeDocument({{Stored("9")}, {}}));
+        doc.FileOpen(path);
+        EXPECT_EQ(heard, c.heard);
+    }
 }
 
 // -- Opening files that are not documents

@@ -108,9 +108,7 @@ void CVorlenView::EndEditing() {
 }
 
 void CVorlenView::EditingChanged() {
-    // Enter Matrix is offered while nothing is entered or edited.
-    if (m_setCommandEnabled)
-        m_setCommandEnabled(ID_ENTER_MATRIX, !m_entry.IsEntering() && !m_bEditing);
+    // Enter Matrix follows too (CanEnterMatrix).
     emit editingChanged(m_bEditing);
 }
 

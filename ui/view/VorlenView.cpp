@@ -15,19 +15,6 @@
 
 using namespace drawing;
 
-namespace {
-
-// The commands that SetOperationsEnabled switches together.
-constexpr int kOperationCommands[] = {
-    ID_ADD_MULT_ROW,  ID_MULTIPLY_ROW,      ID_INTERCHANGE,       ID_PIVOT,
-    ID_REVISE_MATRIX, ID_TRANSPOSE,         ID_UNDO_OPERATION,    ID_INVERSE,
-    ID_RREF,          ID_SCALAR_MULT,       ID_ADJOINT,           ID_DETERMINANT,
-    ID_ADD_MATRICES,  ID_SUBTRACT_MATRICES, ID_MULTIPLY_MATRICES, ID_COMMUTE_MATRICES,
-    ID_MEM_STO,       ID_DECIMALS,
-};
-
-} // namespace
-
 CVorlenView::CVorlenView(CVorlenDoc& doc, QWidget* parent)
     : CScrollView(parent), m_doc(doc), m_entry(doc, *this, *this) {
     // Caret metrics from the window's own font, as a text field would have.
@@ -48,10 +35,29 @@ CFontSpec CVorlenView::TapeFont() {
 }
 
 void CVorlenView::SetOperationsEnabled(bool enabled) {
-    if (!m_setCommandEnabled)
-        return;
-    for (int id : kOperationCommands)
-        m_setCommandEnabled(id, enabled);
+    m_bOperationsEnabled = enabled;
+    emit operationsSwitched(enabled);
+}
+
+bool CVorlenView::Allows(Rule rule) const {
+    switch (rule) {
+    case Rule::Always:
+    case Rule::AlwaysPictureFollowsOperations:
+        return true;
+    case Rule::Operations:
+        return m_bOperationsEnabled;
+    case Rule::NotEnteringOrEditing:
+        return CanEnterMatrix();
+    case Rule::Editing:
+        return IsEditCommandEnabled();
+    case Rule::CanPasteMatrix:
+        return CanPasteMatrix();
+    case Rule::CanCopyMatrix:
+        return CanCopyMatrix();
+    case Rule::CanRedo:
+        return CanRedo();
+    }
+    return false;
 }
 
 void CVorlenView::OnInitialUpdate() {

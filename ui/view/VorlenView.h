@@ -9,6 +9,7 @@
 #include "edit/EditState.h"
 #include "layout/TapeLayout.h"
 #include "qt/ScrollView.h"
+#include "res/Commands.h"
 #include "ui/dialogs/EnterElemDlg.h"
 #include "ui/view/MatrixEntry.h"
 
@@ -28,11 +29,15 @@ public:
 
     CVorlenDoc& GetDocument() { return m_doc; }
 
-    // The operation commands are switched on and off as a whole; the main
-    // frame keeps the flags (and shows them on the Operations Bar).
-    using CommandEnabler = std::function<void(int commandId, bool enabled)>;
-    void SetCommandEnabler(CommandEnabler enabler) { m_setCommandEnabled = std::move(enabler); }
+    // The operation commands are switched on and off as a whole; the switch
+    // keeps its value between the events that set it. The main frame shows
+    // it on the menus and the Operations Bar.
     void SetOperationsEnabled(bool enabled) override;
+    bool OperationsEnabled() const { return m_bOperationsEnabled; }
+    // Enter Matrix is offered while nothing is entered or edited.
+    bool CanEnterMatrix() const { return !m_entry.IsEntering() && !m_bEditing; }
+    // Whether the view's state allows a command of this rule now.
+    bool Allows(Rule rule) const;
 
     // Runs once the document is new or opened: resets the view's state.
     void OnInitialUpdate();
@@ -150,6 +155,8 @@ signals:
     // Editing started or ended: the commands that follow it (Cut, Copy,
     // Paste, Enter Matrix) are enabled anew.
     void editingChanged(bool editing);
+    // SetOperationsEnabled ran: the operation commands are shown anew.
+    void operationsSwitched(bool enabled);
 
 public:
     // The font of the tape.
@@ -233,7 +240,7 @@ private:
     CVorlenDoc& m_doc;
     TapeLayout m_layout;
     int m_listenerId = 0;
-    CommandEnabler m_setCommandEnabled;
+    bool m_bOperationsEnabled = true; // the switch starts on, until the first update
     bool m_bTooWidePending = false;
     bool m_bCapture = false; // a button-down while editing holds the mouse
     // The element under edit is one step of the document's history, with

@@ -33,7 +33,7 @@ TEST_F(Keypad, NumPadEditsTheCurrentMatrixWithTheKeypad) {
     EXPECT_TRUE(view->m_bEditing);
     EXPECT_EQ(view->m_nMatrix, 1);
     EXPECT_EQ(view->m_nElem, 0);
-    EXPECT_FALSE(enabled[ID_INVERSE]);
+    EXPECT_FALSE(Enabled(ID_INVERSE));
 
     Digit(1);
     Press(IDC_KEY_BAR);
@@ -62,7 +62,7 @@ TEST_F(Keypad, DoneStoresTheElementAndEndsEditing) {
     QTest::keyClick(Window(), Qt::Key_Escape); // or Done
     EXPECT_FALSE(view->m_bEditing);
     EXPECT_FALSE(Window()->isVisible());
-    EXPECT_TRUE(enabled[ID_INVERSE]);
+    EXPECT_TRUE(Enabled(ID_INVERSE));
     EXPECT_EQ(Stored(0, 0), "3");
     // Reopened, it starts at the element Enter moved to.
     NumPad();

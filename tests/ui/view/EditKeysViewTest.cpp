@@ -191,12 +191,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Keys, EditingSwitchesTheOperationsOffUntilItEnds) {
     ShowTape({"1 2"});
     Edit(0, 0);
-    EXPECT_FALSE(enabled[ID_TRANSPOSE]);
-    EXPECT_FALSE(enabled[ID_UNDO_OPERATION]);
-    EXPECT_FALSE(enabled[ID_ENTER_MATRIX]) << "Enter Matrix waits while editing";
+    EXPECT_FALSE(Enabled(ID_TRANSPOSE));
+    EXPECT_FALSE(Enabled(ID_UNDO_OPERATION));
+    EXPECT_FALSE(Enabled(ID_ENTER_MATRIX)) << "Enter Matrix waits while editing";
     Key(Qt::Key_Escape);
-    EXPECT_TRUE(enabled[ID_TRANSPOSE]);
-    EXPECT_TRUE(enabled[ID_ENTER_MATRIX]);
+    EXPECT_TRUE(Enabled(ID_TRANSPOSE));
+    EXPECT_TRUE(Enabled(ID_ENTER_MATRIX));
     EXPECT_FALSE(view->IsCaretShown());
 }
 

@@ -21,7 +21,7 @@ TEST_F(Mouse, DoubleClickStartsEditingWhereItWasClicked) {
     EXPECT_EQ(view->m_nCaret, 0) << "before the first 2";
     EXPECT_FALSE(view->m_bSelection);
     EXPECT_TRUE(view->IsCaretShown());
-    EXPECT_FALSE(enabled[ID_INVERSE]);
+    EXPECT_FALSE(Enabled(ID_INVERSE));
 }
 
 TEST_F(Mouse, DoubleClickBesideTheElementsEndsEditingAndKeepsTheText) {
@@ -31,7 +31,7 @@ TEST_F(Mouse, DoubleClickBesideTheElementsEndsEditingAndKeepsTheText) {
     DoubleClick(QPoint(5, 5));
     EXPECT_FALSE(view->m_bEditing);
     EXPECT_EQ(Stored(0, 0), "5");
-    EXPECT_TRUE(enabled[ID_INVERSE]);
+    EXPECT_TRUE(Enabled(ID_INVERSE));
     EXPECT_FALSE(view->IsCaretShown());
 }
 
@@ -87,7 +87,7 @@ TEST_F(Mouse, RightClickEndsEditing) {
     Edit(0, 0);
     RightClick(At(0, 1));
     EXPECT_FALSE(view->m_bEditing);
-    EXPECT_TRUE(enabled[ID_TRANSPOSE]);
+    EXPECT_TRUE(Enabled(ID_TRANSPOSE));
 }
 
 TEST_F(Mouse, DragInsideTheNumeratorSelectsItsDigits) {

@@ -85,7 +85,7 @@ TEST_F(EditUndo, UndoOfAnEditReturnsToTheSavedStateAndRedoLeavesIt) {
     EXPECT_TRUE(doc.IsModified());
     Undo();
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_TRUE(enabled[ID_INVERSE]) << "the matrix is still there to work on";
+    EXPECT_TRUE(Enabled(ID_INVERSE)) << "the matrix is still there to work on";
     Redo();
     EXPECT_TRUE(doc.IsModified());
 }

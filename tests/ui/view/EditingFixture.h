@@ -43,7 +43,6 @@ protected:
             doc.AppendMatrix(M(text), Normal, 0);
         doc.SetModifiedFlag(false);
         view = std::make_unique<CVorlenView>(doc);
-        view->SetCommandEnabler([this](int id, bool on) { enabled[id] = on; });
         view->OnInitialUpdate();
         view->resize(640, 480);
         view->show();
@@ -115,7 +114,8 @@ protected:
 
     CVorlenDoc doc;
     std::unique_ptr<CVorlenView> view;
-    std::map<int, bool> enabled;
+    // Whether the view's state allows command `id` now.
+    bool Enabled(int id) const { return view->Allows(FindCommand(id)->rule); }
     std::vector<std::string> messages;
     // What each box's Copy button gives, in the order of `messages`.
     std::vector<std::string> copies;

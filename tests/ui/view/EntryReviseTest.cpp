@@ -48,7 +48,7 @@ protected:
                 s += m.At(r, c).ToText() + (c + 1 < m.cols ? " " : r + 1 < m.rows ? "; " : "");
         return s;
     }
-    bool OperationsOn() { return enabled[ID_INVERSE]; }
+    bool OperationsOn() { return Enabled(ID_INVERSE); }
     // The rows of the window painted in the band's colour.
     std::pair<int, int> BandRows() {
         const QImage image =
@@ -70,12 +70,12 @@ protected:
 
 TEST_F(EntryRevise, FirstEntryPreviewsFollowsAndCancels) {
     ShowTape({});
-    EXPECT_TRUE(enabled[ID_ENTER_MATRIX]) << "offered at the first start";
+    EXPECT_TRUE(Enabled(ID_ENTER_MATRIX)) << "offered at the first start";
     Command(ID_ENTER_MATRIX);
     ASSERT_NE(view->Entry().EntryDialog(), nullptr);
     EXPECT_TRUE(Entry().isVisible());
     EXPECT_TRUE(view->Entry().IsEntering());
-    EXPECT_FALSE(enabled[ID_ENTER_MATRIX]);
+    EXPECT_FALSE(Enabled(ID_ENTER_MATRIX));
     EXPECT_FALSE(OperationsOn());
     ASSERT_EQ(doc.m_matrices.size(), 1u);
     EXPECT_EQ(NewestText(), "0 0 0 0; 0 0 0 0; 0 0 0 0; 0 0 0 0");
@@ -92,7 +92,7 @@ TEST_F(EntryRevise, FirstEntryPreviewsFollowsAndCancels) {
     EXPECT_TRUE(doc.m_matrices.empty());
     EXPECT_FALSE(doc.IsModified());
     EXPECT_FALSE(OperationsOn());
-    EXPECT_TRUE(enabled[ID_ENTER_MATRIX]);
+    EXPECT_TRUE(Enabled(ID_ENTER_MATRIX));
     EXPECT_TRUE(messages.empty());
 }
 
@@ -142,14 +142,14 @@ TEST_F(EntryRevise, OkStartsEditingElementZeroFromTheKeyboard) {
     EXPECT_TRUE(view->m_bEditing);
     EXPECT_EQ(view->m_nElem, 0);
     EXPECT_EQ(view->m_strEdit, "0");
-    EXPECT_FALSE(enabled[ID_ENTER_MATRIX]);
+    EXPECT_FALSE(Enabled(ID_ENTER_MATRIX));
     EXPECT_FALSE(OperationsOn());
     EXPECT_TRUE(Keypad() == nullptr || !Keypad()->isVisible());
     Type("7\r1/2\r-3\r4\r");
     EXPECT_EQ(NewestText(), "7 1/2; -3 4");
     EXPECT_FALSE(view->m_bEditing) << "Enter after the last element ends editing";
     EXPECT_TRUE(OperationsOn());
-    EXPECT_TRUE(enabled[ID_ENTER_MATRIX]);
+    EXPECT_TRUE(Enabled(ID_ENTER_MATRIX));
 }
 
 TEST_F(EntryRevise, OkByColumnsWithTheKeypad) {
@@ -208,7 +208,7 @@ TEST_F(EntryRevise, InsertARowPreviewsItHighlightedAndTypesItWithTheKeypad) {
     ShowTape({"1 2 3; 4 5 6; 7 8 9"});
     doc.m_matrices.back().labels = {"NULL", "R2-4R1", "NULL"};
     doc.m_matrices.back().labelsFlag = 1;
-    enabled[ID_INVERSE] = true;
+    view->SetOperationsEnabled(true);
     Command(ID_REVISE_MATRIX);
     ASSERT_NE(view->Entry().ReviseDialog(), nullptr);
     EXPECT_TRUE(Revise().isVisible());
@@ -451,7 +451,7 @@ TEST_F(EntryRevise, ARecallUnderTheEntryDialogEndsTheEntry) {
     EXPECT_EQ(doc.m_matrices.size(), 3u) << "the recalled matrix stays";
     EXPECT_EQ(NewestText(), "9");
     EXPECT_FALSE(view->Entry().IsEntering());
-    EXPECT_TRUE(enabled[ID_ENTER_MATRIX]);
+    EXPECT_TRUE(Enabled(ID_ENTER_MATRIX));
 }
 
 TEST_F(EntryRevise, ANewDocumentClosesTheDialogs) {

@@ -17,6 +17,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -50,8 +51,8 @@ protected:
                 return IDOK;
             });
         view = std::make_unique<TestView>(doc);
-        view->SetCommandEnabler([this](int id, bool on) {
-            enabled[id] = on;
+        QObject::connect(view.get(), &CVorlenView::operationsSwitched, [this](bool on) {
+            switched = on;
             ++enableCalls;
         });
     }
@@ -81,21 +82,22 @@ protected:
     QImage Paint() { return view->viewport()->grab().toImage(); }
     QPoint Scroll() const { return view->GetDeviceScrollPosition(); }
 
-    // Every operation command was last set to `on`.
+    // The operations were last switched to `on`, and every operation
+    // command follows.
     ::testing::AssertionResult OperationsAre(bool on) {
-        for (int id : kOperations) {
-            auto it = enabled.find(id);
-            if (it == enabled.end())
-                return ::testing::AssertionFailure() << "command " << id << " never set";
-            if (it->second != on)
-                return ::testing::AssertionFailure() << "command " << id << " is " << it->second;
-        }
+        if (!switched)
+            return ::testing::AssertionFailure() << "the operations were never switched";
+        if (*switched != on)
+            return ::testing::AssertionFailure() << "the operations were switched to " << *switched;
+        for (int id : kOperations)
+            if (view->Allows(PictureRule(FindCommand(id)->rule)) != on)
+                return ::testing::AssertionFailure() << "command " << id << " does not follow";
         return ::testing::AssertionSuccess();
     }
 
     CVorlenDoc doc;
     std::unique_ptr<TestView> view;
-    std::map<int, bool> enabled;
+    std::optional<bool> switched; // the last value the operations were switched to
     int enableCalls = 0;
     std::vector<std::pair<std::string, unsigned>> messages;
     // What each box's Copy button gives, in the order of `messages`.
@@ -292,7 +294,7 @@ TEST_F(ViewTest, DecimalsTwice) {
         if (c.withMatrix)
             Append("1/3 2");
         view->OnInitialUpdate();
-        enabled.clear();
+        switched.reset();
         view->m_bEditing = true;
 
         view->OnDecimals();
