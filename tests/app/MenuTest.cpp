@@ -236,12 +236,12 @@ TEST_F(Keyboard, AltBackspaceLeavesTheElementUnderEditAlone) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     view->setFocus();
     QTest::keyClick(view, Qt::Key_7);
-    ASSERT_EQ(view->m_strEdit, "7");
+    ASSERT_EQ(view->EditState().m_strEdit, "7");
 
     QTest::keyClick(view, Qt::Key_Backspace, Qt::AltModifier);
-    EXPECT_EQ(view->m_strEdit, "7");
+    EXPECT_EQ(view->EditState().m_strEdit, "7");
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_NE(view->m_strEdit, "7") << "Ctrl+Z gives the value back";
+    EXPECT_NE(view->EditState().m_strEdit, "7") << "Ctrl+Z gives the value back";
 }
 
 TEST_F(Keyboard, F1OpensTheHelp) {

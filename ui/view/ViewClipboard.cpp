@@ -7,19 +7,19 @@
 
 void CVorlenView::OnEditCopy() {
     if (m_bEditing)
-        CopyEdit(*this, AfxNumberClipboard());
+        CopyEdit(m_edit, AfxNumberClipboard());
 }
 
 void CVorlenView::OnEditCut() {
     if (!m_bEditing || !EditedElem())
         return;
-    CutEdit(*this, AfxNumberClipboard());
+    CutEdit(m_edit, AfxNumberClipboard());
     CommonTail();
 }
 
 void CVorlenView::OnEditPaste() {
     if (!m_bEditing || !EditedElem())
         return;
-    PasteEdit(*this, AfxNumberClipboard());
+    PasteEdit(m_edit, AfxNumberClipboard());
     CommonTail();
 }

@@ -43,9 +43,9 @@ void CVorlenView::CommitEdit() {
     Elem* e = EditedElem();
     if (!e)
         return;
-    if (m_strEdit.empty())
-        m_strEdit = "0";
-    Elem stored(ParseFraction(m_strEdit));
+    if (m_edit.m_strEdit.empty())
+        m_edit.m_strEdit = "0";
+    Elem stored(ParseFraction(m_edit.m_strEdit));
     // Keys that change nothing (the arrows, Tab) leave the element and the
     // modified flag alone.
     if (stored.numText == e->numText && stored.denText == e->denText)
@@ -65,14 +65,14 @@ void CVorlenView::ArriveAtElement() {
     const Elem* e = EditedElem();
     m_strEditStart = e ? e->ToText() : std::string("0");
     // Its whole text is selected: typing replaces it.
-    m_bSelection = false;
-    m_bWholeSelected = true;
+    m_edit.m_bSelection = false;
+    m_edit.m_bWholeSelected = true;
 }
 
 void CVorlenView::RestoreEditStart() {
     if (!m_bEditing || !EditedElem())
         return;
-    m_strEdit = m_strEditStart;
+    m_edit.m_strEdit = m_strEditStart;
     CommitEdit();
     MoveToElement(m_nElem);
     OnUpdate();
@@ -80,7 +80,7 @@ void CVorlenView::RestoreEditStart() {
 }
 
 void CVorlenView::StartEditing() {
-    m_strEdit = m_strHit;
+    m_edit.m_strEdit = m_strHit;
     m_bEditing = true;
     SetOperationsEnabled(false);
     ArriveAtElement();
@@ -89,7 +89,7 @@ void CVorlenView::StartEditing() {
     m_nCols = m.cols;
     // The caret lands where the user clicked.
     PlaceCaretNow();
-    m_nSelAnchor = m_nSelEnd = m_nCaret;
+    m_edit.m_nSelAnchor = m_edit.m_nSelEnd = m_edit.m_nCaret;
     setFocus(Qt::MouseFocusReason);
     viewport()->update();
     EditingChanged();
@@ -117,9 +117,10 @@ void CVorlenView::MoveToElement(int elem) {
     const Elem* e = EditedElem();
     if (!e)
         return;
-    m_strEdit = e->ToText();
+    m_edit.m_strEdit = e->ToText();
     const ElemBox* box = EditedBox();
-    m_ptCaret = box ? CPoint{box->x + 4 * static_cast<int>(m_strEdit.size()), box->y} : CPoint{};
+    m_edit.m_ptCaret =
+        box ? CPoint{box->x + 4 * static_cast<int>(m_edit.m_strEdit.size()), box->y} : CPoint{};
     ArriveAtElement();
 }
 
@@ -137,7 +138,7 @@ void CVorlenView::PlaceCaretNow() {
         return;
     const QPoint scroll = GetDeviceScrollPosition();
     m_ptCaretClient =
-        PlaceEditCaret(*this, m_strEdit, box->x, box->y, CPoint{scroll.x(), scroll.y()});
+        PlaceEditCaret(m_edit, m_edit.m_strEdit, box->x, box->y, CPoint{scroll.x(), scroll.y()});
 }
 
 QRect CVorlenView::EditedHitRect() {
@@ -151,21 +152,21 @@ QRect CVorlenView::EditedHitRect() {
 
 void CVorlenView::ClearEntry() {
     if (m_bEditing) {
-        m_strEdit = "0";
+        m_edit.m_strEdit = "0";
         CommitEdit();
     }
     viewport()->update();
 }
 
 void CVorlenView::Reciprocal() {
-    if (m_bEditing && (m_strEdit == "0" || m_strEdit == "-"))
+    if (m_bEditing && (m_edit.m_strEdit == "0" || m_edit.m_strEdit == "-"))
         return;
     if (m_bEditing) {
         if (const Elem* e = EditedElem()) {
             const Fraction n = ParseFraction(e->numText);
             const Fraction d = ParseFraction(e->denText);
             // 0 is stored as 0/1, whose reciprocal reads as 1.
-            m_strEdit = Divide(d, n).ToText();
+            m_edit.m_strEdit = Divide(d, n).ToText();
             CommitEdit();
             PlaceCaretNow();
         }

@@ -22,7 +22,7 @@ void CVorlenView::OnEnterMatrix() {
     m_bDecimals = false;
     if (m_entry.IsEntering())
         return;
-    m_strEdit = "0";
+    m_edit.m_strEdit = "0";
     m_nElem = 0;
     m_bEditing = false;
     m_entry.BeginEntry();
@@ -45,7 +45,7 @@ void CVorlenView::BeginEditingNewest() {
     PlaceCaretNow(); // where the element stands now
     MoveToElement(m_nElem);
     PlaceCaretNow();
-    m_nSelAnchor = m_nSelEnd = m_nCaret;
+    m_edit.m_nSelAnchor = m_edit.m_nSelEnd = m_edit.m_nCaret;
     setFocus(Qt::OtherFocusReason);
     viewport()->update();
     EditingChanged();

@@ -67,7 +67,7 @@ void CVorlenView::OnChar(unsigned ch) {
         EndEditing();
         return;
     }
-    switch (OnEditChar(*this, ch)) {
+    switch (OnEditChar(m_edit, ch)) {
     case EditStep::Stay:
         break;
     case EditStep::NextTab:
@@ -93,7 +93,7 @@ void CVorlenView::OnSignKey() {
         EndEditing();
         return;
     }
-    OnEditSign(*this);
+    OnEditSign(m_edit);
     CommonTail();
 }
 
@@ -104,7 +104,7 @@ void CVorlenView::OnKeyDown(int vk, bool shiftHeld) {
         EndEditing();
         return;
     }
-    if (OnEditKey(*this, vk, shiftHeld))
+    if (OnEditKey(m_edit, vk, shiftHeld))
         CommonTail();
 }
 

@@ -19,7 +19,7 @@ CPoint ClientPoint(const QMouseEvent* event) {
 
 void CVorlenView::OnLButtonDown(CPoint point) {
     const QPoint scroll = GetDeviceScrollPosition();
-    m_ptCaret = CPoint{point.x + scroll.x(), point.y + scroll.y()};
+    m_edit.m_ptCaret = CPoint{point.x + scroll.x(), point.y + scroll.y()};
     if (!m_entry.IsEntering() && m_bEditing)
         m_bCapture = true;
     const int n = static_cast<int>(m_doc.m_matrices.size());
@@ -33,7 +33,7 @@ void CVorlenView::OnLButtonDown(CPoint point) {
     const ElemBox* box = EditedBox();
     if (!box)
         return;
-    ClickEditCaret(*this, box->x, box->y);
+    ClickEditCaret(m_edit, box->x, box->y);
     PlaceCaretNow();
     viewport()->update(EditedHitRect());
 }
@@ -45,7 +45,7 @@ void CVorlenView::OnMouseMove(CPoint point) {
     if (!box)
         return;
     const QPoint scroll = GetDeviceScrollPosition();
-    if (DragEditSelection(*this, point.x + scroll.x(), point.y + scroll.y(), box->x, box->y))
+    if (DragEditSelection(m_edit, point.x + scroll.x(), point.y + scroll.y(), box->x, box->y))
         m_bCapture = false; // across the bar: the whole element is selected
     PlaceCaretNow();
     viewport()->update(EditedHitRect());
@@ -58,7 +58,7 @@ void CVorlenView::OnLButtonUp() {
 void CVorlenView::OnLButtonDblClk() {
     if (m_entry.IsEntering() || m_bDecimals)
         return;
-    if (HitTest(m_ptCaret))
+    if (HitTest(m_edit.m_ptCaret))
         StartEditing();
     else
         OnRButtonDown();
@@ -92,7 +92,7 @@ void CVorlenView::mouseReleaseEvent(QMouseEvent* event) {
 
 void CVorlenView::mouseDoubleClickEvent(QMouseEvent* event) {
     // The double-click stands for the second press: the point that counts
-    // is the first press's, already in m_ptCaret.
+    // is the first press's, already in m_edit.m_ptCaret.
     if (event->button() == Qt::LeftButton)
         OnLButtonDblClk();
     event->accept();

@@ -72,9 +72,9 @@ void CVorlenView::OnInitialUpdate() {
     m_bDecimals = false;
     Relayout();
     m_nMatrix = m_nElem = 0;
-    m_nCaret = m_nSelAnchor = m_nSelEnd = 0;
-    m_bSelection = m_bWholeSelected = m_bWholeCopied = false;
-    m_ptCaret = CPoint{0, 0};
+    m_edit.m_nCaret = m_edit.m_nSelAnchor = m_edit.m_nSelEnd = 0;
+    m_edit.m_bSelection = m_edit.m_bWholeSelected = m_edit.m_bWholeCopied = false;
+    m_edit.m_ptCaret = CPoint{0, 0};
     m_bCapture = false;
     EditingChanged();
 }
@@ -169,7 +169,7 @@ void CVorlenView::OnDraw(CDC& dc) {
     if (m_bEditing && EditedElem()) {
         if (const ElemBox* box = EditedBox()) {
             const QPoint scroll = GetDeviceScrollPosition();
-            m_ptCaretClient = DrawEditBox(dc, *this, m_strEdit, box->x, box->y, false,
+            m_ptCaretClient = DrawEditBox(dc, m_edit, m_edit.m_strEdit, box->x, box->y, false,
                                           CPoint{scroll.x(), scroll.y()});
             SetCaretPos(QPoint(m_ptCaretClient.x, m_ptCaretClient.y));
             ShowCaret();

@@ -1,9 +1,10 @@
 // CVorlenView: the tape of matrices on screen. It lays the tape out after
 // every change of the document, paints every matrix on its card (the newest
 // at the bottom, highlighted), owns the Decimals toggle and Undo, and edits
-// any element of any matrix in place (the editing state is its CEditState
-// part; the rules live in EditKeys, EditGeometry and EditClipboard, the
-// handlers in ViewEditing, ViewMouse, ViewKeys and ViewClipboard).
+// any element of any matrix in place (the text, caret and selection of the
+// element under edit are its CEditState; the rules live in EditKeys,
+// EditGeometry and EditClipboard, the handlers in ViewEditing, ViewMouse,
+// ViewKeys and ViewClipboard).
 #pragma once
 
 #include "edit/EditState.h"
@@ -21,7 +22,7 @@ class CVorlenDoc;
 
 class Elem;
 
-class CVorlenView : public CScrollView, public CEditState, public CKeypadTarget, public CEntryHost {
+class CVorlenView : public CScrollView, public CKeypadTarget, public CEntryHost {
     Q_OBJECT
 public:
     explicit CVorlenView(CVorlenDoc& doc, QWidget* parent = nullptr);
@@ -135,6 +136,8 @@ public:
     // The element under edit, or null when its matrix is gone.
     Elem* EditedElem();
     bool HasCapture() const { return m_bCapture; }
+    // The text, caret and selection of the element under edit.
+    const CEditState& EditState() const { return m_edit; }
 
     // -- State (named as the rest of the program names it)
     int m_nRows = 0, m_nCols = 0;
@@ -239,6 +242,7 @@ private:
 
     CVorlenDoc& m_doc;
     TapeLayout m_layout;
+    CEditState m_edit;
     int m_listenerId = 0;
     bool m_bOperationsEnabled = true; // the switch starts on, until the first update
     bool m_bTooWidePending = false;

@@ -32,7 +32,7 @@ TEST_F(Clipboard, DigitsCopiedFromANumeratorArePastedAtTheCaret) {
     DoubleClick(At(0, 1));
     Click(At(0, 1)); // caret after the 5
     Paste();
-    EXPECT_EQ(view->m_strEdit, "523");
+    EXPECT_EQ(view->EditState().m_strEdit, "523");
     EXPECT_EQ(Stored(0, 1), "523");
 }
 
@@ -40,14 +40,14 @@ TEST_F(Clipboard, AWholeElementReplacesTheTextItIsPastedInto) {
     ShowTape({"-3/4 71"});
     Edit(0, 0);
     Drag(At(0, 0, 0, -8), At(0, 0, 0, 8));
-    ASSERT_TRUE(view->m_bWholeSelected);
+    ASSERT_TRUE(view->EditState().m_bWholeSelected);
     Copy();
     EXPECT_EQ(clip.m_strClip, "-3/4");
-    EXPECT_TRUE(view->m_bWholeCopied);
+    EXPECT_TRUE(view->EditState().m_bWholeCopied);
 
     DoubleClick(At(0, 1));
     Paste();
-    EXPECT_EQ(view->m_strEdit, "-3/4");
+    EXPECT_EQ(view->EditState().m_strEdit, "-3/4");
     EXPECT_EQ(Stored(0, 1), "-3/4");
 }
 
@@ -55,10 +55,10 @@ TEST_F(Clipboard, CutOfAWholeSelectionLeavesZero) {
     ShowTape({"5/9"});
     Edit(0, 0);
     Drag(At(0, 0, 0, 8), At(0, 0, 0, -8));
-    ASSERT_TRUE(view->m_bWholeSelected);
+    ASSERT_TRUE(view->EditState().m_bWholeSelected);
     Cut();
     EXPECT_EQ(clip.m_strClip, "5/9");
-    EXPECT_EQ(view->m_strEdit, "0");
+    EXPECT_EQ(view->EditState().m_strEdit, "0");
     EXPECT_EQ(Stored(0, 0), "0");
 }
 
@@ -70,7 +70,7 @@ TEST_F(Clipboard, CutOfSelectedDigitsRemovesThem) {
     Cut();
     EXPECT_EQ(clip.m_strClip, "12");
     EXPECT_EQ(Stored(0, 0), "34");
-    EXPECT_FALSE(view->m_bSelection);
+    EXPECT_FALSE(view->EditState().m_bSelection);
 }
 
 TEST_F(Clipboard, CutWithNothingSelectedDeletesNothing) {
@@ -89,7 +89,7 @@ TEST_F(Clipboard, PasteIntoAFreshZeroReplacesIt) {
     Copy();
     DoubleClick(At(0, 1));
     Paste();
-    EXPECT_EQ(view->m_strEdit, "48");
+    EXPECT_EQ(view->EditState().m_strEdit, "48");
 }
 
 struct KeypadCase {
@@ -109,7 +109,7 @@ TEST_P(KeypadPaste, InsertsAtTheCaret) {
     clip.m_strClip = c.clipText;
     clip.m_bClipFromKeypad = true;
     Paste();
-    EXPECT_EQ(view->m_strEdit, c.text);
+    EXPECT_EQ(view->EditState().m_strEdit, c.text);
     EXPECT_EQ(Stored(0, 0), ParseFraction(c.text).ToText());
 }
 

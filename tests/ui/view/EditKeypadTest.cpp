@@ -94,7 +94,7 @@ TEST_F(Keypad, AnElementBeyondTheCurrentMatrixStartsAtTheFirst) {
     NumPad();
     EXPECT_EQ(view->m_nMatrix, 1);
     EXPECT_EQ(view->m_nElem, 0);
-    EXPECT_EQ(view->m_strEdit, "7");
+    EXPECT_EQ(view->EditState().m_strEdit, "7");
 }
 
 // The sign key changes the sign of the element it arrives at; the text
@@ -114,7 +114,7 @@ TEST_P(KeypadSign, ChangesTheSignOfTheArrivedElement) {
     const SignCase& c = GetParam();
     ShowTape({c.element});
     NumPad();
-    ASSERT_TRUE(view->m_bWholeSelected);
+    ASSERT_TRUE(view->EditState().m_bWholeSelected);
     for (int key : c.keys) {
         if (key < 0)
             Digit(-key);

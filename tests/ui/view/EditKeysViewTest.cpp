@@ -55,7 +55,7 @@ TEST_P(TypedKeys, GiveTheTextAndStoreItsValue) {
     Click(At(0, 0, c.dx, c.dy)); // the caret as the click places it
     SendKeys(view.get(), c.keys);
     Paint();
-    EXPECT_EQ(view->m_strEdit, c.text);
+    EXPECT_EQ(view->EditState().m_strEdit, c.text);
     EXPECT_EQ(Stored(0, 0), c.stored);
     EXPECT_EQ(view->m_bEditing, c.editing);
 }
@@ -93,44 +93,44 @@ TEST_F(Keys, EachKeyIsStoredAtOnce) {
     std::string texts;
     for (const auto& [key, stored] : steps) {
         Type(key);
-        texts += view->m_strEdit + " ";
+        texts += view->EditState().m_strEdit + " ";
         EXPECT_EQ(Stored(0, 0), stored) << "after " << key;
     }
     EXPECT_EQ(texts, "1 12 12/ 12/5 ");
-    EXPECT_FALSE(view->m_bTopLine) << "the 5 went into the denominator";
-    EXPECT_EQ(view->m_nCaret, 1);
+    EXPECT_FALSE(view->EditState().m_bTopLine) << "the 5 went into the denominator";
+    EXPECT_EQ(view->EditState().m_nCaret, 1);
     EXPECT_TRUE(doc.IsModified());
 }
 
 TEST_F(Keys, BackspaceAtTheStartOfTheDenominatorMovesTheCaretUp) {
     ShowTape({"3/4"});
     Edit(0, 0, -6, 8);
-    ASSERT_FALSE(view->m_bTopLine);
-    ASSERT_EQ(view->m_nCaret, 0);
+    ASSERT_FALSE(view->EditState().m_bTopLine);
+    ASSERT_EQ(view->EditState().m_nCaret, 0);
     Key(Qt::Key_Backspace);
-    EXPECT_EQ(view->m_strEdit, "34");
-    EXPECT_TRUE(view->m_bTopLine);
-    EXPECT_EQ(view->m_nCaret, 1) << "between the 3 and the 4";
+    EXPECT_EQ(view->EditState().m_strEdit, "34");
+    EXPECT_TRUE(view->EditState().m_bTopLine);
+    EXPECT_EQ(view->EditState().m_nCaret, 1) << "between the 3 and the 4";
 }
 
 TEST_F(Keys, ArrowsCrossBetweenTheLines) {
     ShowTape({"12/347"});
     Edit(0, 0, 4, -8); // top line, after "12"
-    ASSERT_TRUE(view->m_bTopLine);
-    ASSERT_EQ(view->m_nCaret, 2);
+    ASSERT_TRUE(view->EditState().m_bTopLine);
+    ASSERT_EQ(view->EditState().m_nCaret, 2);
     Key(Qt::Key_Right);
-    EXPECT_FALSE(view->m_bTopLine);
-    EXPECT_EQ(view->m_nCaret, 0) << "the start of the denominator";
+    EXPECT_FALSE(view->EditState().m_bTopLine);
+    EXPECT_EQ(view->EditState().m_nCaret, 0) << "the start of the denominator";
     Key(Qt::Key_Right);
-    EXPECT_EQ(view->m_nCaret, 1);
+    EXPECT_EQ(view->EditState().m_nCaret, 1);
     Key(Qt::Key_Left);
     Key(Qt::Key_Left);
-    EXPECT_TRUE(view->m_bTopLine) << "Left at the start of the denominator";
-    EXPECT_EQ(view->m_nCaret, 2);
+    EXPECT_TRUE(view->EditState().m_bTopLine) << "Left at the start of the denominator";
+    EXPECT_EQ(view->EditState().m_nCaret, 2);
     Key(Qt::Key_Down);
-    EXPECT_FALSE(view->m_bTopLine);
+    EXPECT_FALSE(view->EditState().m_bTopLine);
     Key(Qt::Key_Up);
-    EXPECT_TRUE(view->m_bTopLine);
+    EXPECT_TRUE(view->EditState().m_bTopLine);
     EXPECT_EQ(Stored(0, 0), "12/347");
     EXPECT_FALSE(doc.IsModified()) << "moving the caret changes no value";
 }
@@ -138,8 +138,8 @@ TEST_F(Keys, ArrowsCrossBetweenTheLines) {
 TEST_F(Keys, TheCaretIsShownWhereTheIndexSays) {
     ShowTape({"-3/4"});
     Edit(0, 0, -30, -8); // top line, before the sign
-    ASSERT_TRUE(view->m_bTopLine);
-    ASSERT_EQ(view->m_nCaret, 0);
+    ASSERT_TRUE(view->EditState().m_bTopLine);
+    ASSERT_EQ(view->EditState().m_nCaret, 0);
     const QPoint scroll = view->GetDeviceScrollPosition();
     // Left of the sign, at the height of the bar: x - 4w - 7, y - 8.
     EXPECT_EQ(view->GetCaretPos(), QPoint(Box(0, 0).x - 4 * 1 - 7, Box(0, 0).y - 8) - scroll);
@@ -171,8 +171,8 @@ TEST_P(MovingOn, GoesToTheNextElementOrEnds) {
     }
     ASSERT_TRUE(view->m_bEditing);
     EXPECT_EQ(view->m_nElem, c.to);
-    EXPECT_EQ(view->m_strEdit, Stored(0, c.to));
-    EXPECT_EQ(view->m_nCaret, 1) << "the caret goes to the end of the text";
+    EXPECT_EQ(view->EditState().m_strEdit, Stored(0, c.to));
+    EXPECT_EQ(view->EditState().m_nCaret, 1) << "the caret goes to the end of the text";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -236,7 +236,7 @@ TEST_P(KeypadValue, ChangesTheElement) {
         view->Reciprocal();
     else
         view->ClearEntry();
-    EXPECT_EQ(view->m_strEdit, c.text);
+    EXPECT_EQ(view->EditState().m_strEdit, c.text);
     EXPECT_EQ(Stored(0, 0), c.stored);
 }
 
@@ -262,7 +262,7 @@ TEST_F(Keys, ANumberTooWideToDrawIsTakenBack) {
     EXPECT_FALSE(doc.CanRedo()) << "the number too wide is not offered back";
     // Editing goes on with the element as it was.
     EXPECT_TRUE(view->m_bEditing);
-    EXPECT_EQ(view->m_strEdit, "2");
+    EXPECT_EQ(view->EditState().m_strEdit, "2");
     Type("5");
     EXPECT_EQ(Stored(0, 0), "1");
     EXPECT_EQ(Stored(1, 0), "5");
@@ -336,10 +336,10 @@ TEST_P(Arrival, SelectsTheWholeTextAndTypingReplacesIt) {
     ArriveAtSecond(GetParam().way);
     ASSERT_TRUE(view->m_bEditing);
     ASSERT_EQ(view->m_nElem, 1);
-    EXPECT_TRUE(view->m_bWholeSelected);
+    EXPECT_TRUE(view->EditState().m_bWholeSelected);
     EXPECT_GT(HighlightedPixels(*view, Box(0, 1)), 20) << "the selection shows";
     Type("7");
-    EXPECT_EQ(view->m_strEdit, "7");
+    EXPECT_EQ(view->EditState().m_strEdit, "7");
     EXPECT_EQ(Stored(0, 1), "7");
     EXPECT_EQ(Stored(0, 0), "5");
     EXPECT_EQ(HighlightedPixels(*view, Box(0, 1)), 0) << "typed text is not selected";
@@ -352,7 +352,7 @@ TEST_P(Arrival, BackspaceOrDeleteClearsToZero) {
         ShowTape({"5 16/27"});
         ArriveAtSecond(GetParam().way);
         Key(key);
-        EXPECT_EQ(view->m_strEdit, "0");
+        EXPECT_EQ(view->EditState().m_strEdit, "0");
         EXPECT_EQ(Stored(0, 1), "0");
     }
 }
@@ -373,10 +373,10 @@ TEST_P(Arrival, AClickOrAnArrowPlacesTheCaretAsBefore) {
         ShowTape({"5 16/27"});
         ArriveAtSecond(GetParam().way);
         w.place();
-        EXPECT_FALSE(view->m_bWholeSelected);
+        EXPECT_FALSE(view->EditState().m_bWholeSelected);
         EXPECT_EQ(HighlightedPixels(*view, Box(0, 1)), 0);
         Type("9");
-        EXPECT_EQ(view->m_strEdit, w.after);
+        EXPECT_EQ(view->EditState().m_strEdit, w.after);
     }
 }
 

@@ -17,9 +17,9 @@ TEST_F(Mouse, DoubleClickStartsEditingWhereItWasClicked) {
     EXPECT_EQ(view->m_nElem, 1);
     EXPECT_EQ(view->m_nRows, 2);
     EXPECT_EQ(view->m_nCols, 2);
-    EXPECT_EQ(view->m_strEdit, "22");
-    EXPECT_EQ(view->m_nCaret, 0) << "before the first 2";
-    EXPECT_FALSE(view->m_bSelection);
+    EXPECT_EQ(view->EditState().m_strEdit, "22");
+    EXPECT_EQ(view->EditState().m_nCaret, 0) << "before the first 2";
+    EXPECT_FALSE(view->EditState().m_bSelection);
     EXPECT_TRUE(view->IsCaretShown());
     EXPECT_FALSE(Enabled(ID_INVERSE));
 }
@@ -50,7 +50,7 @@ TEST_F(Mouse, DoubleClickOnAnotherElementMovesEditingThere) {
     ASSERT_TRUE(view->m_bEditing);
     EXPECT_EQ(view->m_nMatrix, 0);
     EXPECT_EQ(view->m_nElem, 0);
-    EXPECT_EQ(view->m_strEdit, "1");
+    EXPECT_EQ(view->EditState().m_strEdit, "1");
     Type("8");
     EXPECT_EQ(Stored(0, 0), "8");
     EXPECT_EQ(Stored(1, 0), "7");
@@ -94,14 +94,14 @@ TEST_F(Mouse, DragInsideTheNumeratorSelectsItsDigits) {
     ShowTape({"12/5"});
     Edit(0, 0);
     Drag(At(0, 0, -8, -8), At(0, 0, 4, -8));
-    EXPECT_TRUE(view->m_bSelection);
-    EXPECT_TRUE(view->m_bTopLine);
-    EXPECT_EQ(view->m_nSelAnchor, 0);
-    EXPECT_EQ(view->m_nSelEnd, 2);
+    EXPECT_TRUE(view->EditState().m_bSelection);
+    EXPECT_TRUE(view->EditState().m_bTopLine);
+    EXPECT_EQ(view->EditState().m_nSelAnchor, 0);
+    EXPECT_EQ(view->EditState().m_nSelEnd, 2);
     EXPECT_TRUE(view->HasCapture());
     // Beyond the line the last valid end stays.
     QTest::mouseMove(Surface(), At(0, 0, 80, -8));
-    EXPECT_EQ(view->m_nSelEnd, 2);
+    EXPECT_EQ(view->EditState().m_nSelEnd, 2);
     Release(At(0, 0, 80, -8));
     EXPECT_FALSE(view->HasCapture());
     view->OnEditCopy();
@@ -112,32 +112,32 @@ TEST_F(Mouse, DragAcrossTheBarSelectsTheWholeElement) {
     ShowTape({"12/5"});
     Edit(0, 0);
     Drag(At(0, 0, -8, -8), At(0, 0, 0, 8));
-    EXPECT_TRUE(view->m_bWholeSelected);
-    EXPECT_FALSE(view->m_bSelection);
+    EXPECT_TRUE(view->EditState().m_bWholeSelected);
+    EXPECT_FALSE(view->EditState().m_bSelection);
     EXPECT_FALSE(view->HasCapture()) << "crossing the bar lets the mouse go";
     // Shown white on dark blue.
     const QImage image = view->viewport()->grab().toImage();
     EXPECT_GT(CountPixels(image, QColor(0, 0, 128)), 50);
     // A click drops the whole selection again.
     Click(At(0, 0, 0, -8));
-    EXPECT_FALSE(view->m_bWholeSelected);
+    EXPECT_FALSE(view->EditState().m_bWholeSelected);
 }
 
 TEST_F(Mouse, ClickingPlacesTheCaret) {
     ShowTape({"123 0"});
     Edit(0, 0);
     Click(At(0, 0, -19, 0)); // the left edge of the box
-    EXPECT_EQ(view->m_nCaret, 0);
-    EXPECT_EQ(view->m_nSelAnchor, 0);
+    EXPECT_EQ(view->EditState().m_nCaret, 0);
+    EXPECT_EQ(view->EditState().m_nSelAnchor, 0);
     Click(At(0, 0, 19, 0));
-    EXPECT_EQ(view->m_nCaret, 3);
+    EXPECT_EQ(view->EditState().m_nCaret, 3);
     // On "0" the click puts the caret before the 0, the paint after it.
     DoubleClick(At(0, 1));
     Press(At(0, 1, -6, 0));
-    EXPECT_EQ(view->m_nSelAnchor, 0);
+    EXPECT_EQ(view->EditState().m_nSelAnchor, 0);
     Release(At(0, 1, -6, 0));
     Paint();
-    EXPECT_EQ(view->m_nCaret, 1);
+    EXPECT_EQ(view->EditState().m_nCaret, 1);
 }
 
 TEST_F(Mouse, ClicksFarOutsideTheBoxStayInsideTheText) {
@@ -151,13 +151,14 @@ TEST_F(Mouse, ClicksFarOutsideTheBoxStayInsideTheText) {
         ShowTape({"-12/347"});
         Edit(0, 0);
         Click(At(0, 0, offsets[i].x(), offsets[i].y()));
-        const std::string& line = view->m_bTopLine ? view->m_strTop : view->m_strBottom;
-        EXPECT_GE(view->m_nCaret, 0);
-        EXPECT_LE(view->m_nCaret, static_cast<int>(line.size()));
+        const std::string& line = view->EditState().m_bTopLine ? view->EditState().m_strTop
+                                                               : view->EditState().m_strBottom;
+        EXPECT_GE(view->EditState().m_nCaret, 0);
+        EXPECT_LE(view->EditState().m_nCaret, static_cast<int>(line.size()));
         // Before the sign nothing can be typed; elsewhere the 7 goes to the
         // start or the end of the line clicked.
         Type("7");
-        EXPECT_EQ(view->m_strEdit, expected[i]) << i;
+        EXPECT_EQ(view->EditState().m_strEdit, expected[i]) << i;
         EXPECT_EQ(Stored(0, 0), ParseFraction(expected[i]).ToText()) << i;
     }
 }
@@ -165,7 +166,7 @@ TEST_F(Mouse, ClicksFarOutsideTheBoxStayInsideTheText) {
 TEST_F(Mouse, WithNoMatrixAButtonDownOnlyRecordsThePoint) {
     ShowTape({});
     Click(QPoint(40, 50));
-    EXPECT_EQ(view->m_ptCaret, (CPoint{40, 50}));
+    EXPECT_EQ(view->EditState().m_ptCaret, (CPoint{40, 50}));
     DoubleClick(QPoint(40, 50));
     EXPECT_FALSE(view->m_bEditing);
 }

@@ -75,13 +75,14 @@ TEST_F(EditProperty, RandomEditingKeepsTheStoredValueEqualToTheText) {
             continue;
         const Elem* edited = view->EditedElem();
         ASSERT_NE(edited, nullptr) << "step " << step;
-        const std::string& text = view->m_strEdit;
+        const std::string& text = view->EditState().m_strEdit;
         ASSERT_FALSE(text.empty()) << "step " << step;
         ASSERT_TRUE(IsNumberText(text)) << text << " at step " << step;
         ASSERT_EQ(edited->ToText(), ParseFraction(text).ToText()) << text << " at step " << step;
-        const std::string& line = view->m_bTopLine ? view->m_strTop : view->m_strBottom;
-        ASSERT_GE(view->m_nCaret, 0) << "step " << step;
-        ASSERT_LE(view->m_nCaret, static_cast<int>(line.size())) << "step " << step;
+        const std::string& line = view->EditState().m_bTopLine ? view->EditState().m_strTop
+                                                               : view->EditState().m_strBottom;
+        ASSERT_GE(view->EditState().m_nCaret, 0) << "step " << step;
+        ASSERT_LE(view->EditState().m_nCaret, static_cast<int>(line.size())) << "step " << step;
     }
 }
 

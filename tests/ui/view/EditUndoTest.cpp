@@ -108,9 +108,9 @@ TEST_F(EditUndo, CtrlZWhileEditingRestoresTheValueTheEditingBeganWith) {
     Type("45/");
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(view->m_bEditing);
-    EXPECT_EQ(view->m_strEdit, "16/27");
+    EXPECT_EQ(view->EditState().m_strEdit, "16/27");
     EXPECT_EQ(Stored(0, 0), "16/27");
-    EXPECT_TRUE(view->m_bWholeSelected) << "selected as on arrival";
+    EXPECT_TRUE(view->EditState().m_bWholeSelected) << "selected as on arrival";
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.m_matrices.size(), 2u);
 
@@ -141,7 +141,7 @@ TEST_F(EditUndo, UndoWhileEditingTakesTheEditingBackAndGoesOn) {
     Paint();
     EXPECT_EQ(Tape(), "16/27 1");
     EXPECT_TRUE(view->m_bEditing);
-    EXPECT_EQ(view->m_strEdit, "16/27");
+    EXPECT_EQ(view->EditState().m_strEdit, "16/27");
     EXPECT_FALSE(doc.IsModified());
     Type("3");
     EXPECT_EQ(Tape(), "3 1");

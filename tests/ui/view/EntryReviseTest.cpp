@@ -141,7 +141,7 @@ TEST_F(EntryRevise, OkStartsEditingElementZeroFromTheKeyboard) {
     EXPECT_FALSE(view->Entry().IsEntering());
     EXPECT_TRUE(view->m_bEditing);
     EXPECT_EQ(view->m_nElem, 0);
-    EXPECT_EQ(view->m_strEdit, "0");
+    EXPECT_EQ(view->EditState().m_strEdit, "0");
     EXPECT_FALSE(Enabled(ID_ENTER_MATRIX));
     EXPECT_FALSE(OperationsOn());
     EXPECT_TRUE(Keypad() == nullptr || !Keypad()->isVisible());
@@ -166,7 +166,7 @@ TEST_F(EntryRevise, OkByColumnsWithTheKeypad) {
     EXPECT_TRUE(view->Entry().ByColumns());
     EXPECT_TRUE(view->m_bEditing);
     EXPECT_EQ(view->m_nElem, 0);
-    EXPECT_EQ(view->m_strEdit, "0");
+    EXPECT_EQ(view->EditState().m_strEdit, "0");
     EXPECT_EQ(Newest().type, Augmented);
     // Down the first column, then the next.
     for (int digit = 1; digit <= 6; ++digit) {
