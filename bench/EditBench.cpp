@@ -53,7 +53,7 @@ void BM_EditKeystroke(benchmark::State& state) {
     const QPoint scroll = view.GetDeviceScrollPosition();
     view.OnLButtonDown(CPoint{box.x - scroll.x(), box.y - scroll.y()});
     view.OnLButtonDblClk();
-    if (!view.m_bEditing) {
+    if (!view.IsEditing()) {
         state.SkipWithError("the double-click did not start editing");
         return;
     }

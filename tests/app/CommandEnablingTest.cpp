@@ -157,7 +157,7 @@ TEST_F(EnablingInFrame, CutCopyAndPasteFollowEditing) {
         view->viewport()->repaint();
     };
     doubleClick(at(0, -12)); // before the 1
-    ASSERT_TRUE(view->m_bEditing);
+    ASSERT_TRUE(view->IsEditing());
     expectClipboard(true);
     EXPECT_FALSE(frame->IsCommandEnabled(ID_TRANSPOSE));
 
@@ -170,7 +170,7 @@ TEST_F(EnablingInFrame, CutCopyAndPasteFollowEditing) {
     EXPECT_EQ(doc.m_matrices[0].elems[1].ToText(), "512");
 
     QTest::mouseClick(view->viewport(), Qt::RightButton, {}, at(1, 0));
-    EXPECT_FALSE(view->m_bEditing);
+    EXPECT_FALSE(view->IsEditing());
     expectClipboard(false);
     EXPECT_TRUE(frame->IsCommandEnabled(ID_TRANSPOSE));
 }
@@ -205,7 +205,7 @@ TEST_F(EnablingInFrame, DecimalsSwitchesTheOperationsAndStillWorksWhileItLooksDi
     const QPoint disabled(decimals->m_cxImage, decimals->m_cyImage);
 
     QTest::mouseClick(decimals, Qt::LeftButton);
-    EXPECT_TRUE(frame->GetView()->m_bDecimals);
+    EXPECT_TRUE(frame->GetView()->ShowsDecimals());
     EXPECT_FALSE(transpose->isEnabled());
     EXPECT_FALSE(frame->ActionFor(ID_TRANSPOSE)->isEnabled());
     EXPECT_FALSE(decimals->m_bEnabled);
@@ -214,7 +214,7 @@ TEST_F(EnablingInFrame, DecimalsSwitchesTheOperationsAndStillWorksWhileItLooksDi
     EXPECT_TRUE(frame->ActionFor(ID_DECIMALS)->isEnabled());
 
     QTest::mouseClick(decimals, Qt::LeftButton);
-    EXPECT_FALSE(frame->GetView()->m_bDecimals);
+    EXPECT_FALSE(frame->GetView()->ShowsDecimals());
     EXPECT_TRUE(transpose->isEnabled());
     EXPECT_TRUE(decimals->m_bEnabled);
     EXPECT_EQ(decimals->SourceOrigin(), QPoint(0, 0));

@@ -31,7 +31,7 @@ protected:
     }
     // Types a number on the keypad window, then Next.
     void KeypadNumber(const std::string& number) {
-        CEnterElemDlg& keypad = *View().m_pEnterElemDlg;
+        CEnterElemDlg& keypad = *View().KeypadWindow();
         for (char ch : number) {
             int id = IDC_KEY_0;
             if (ch == '-')
@@ -67,11 +67,11 @@ TEST_F(EntryScenario, EnterReviseReduceSaveAndReopen) {
     Click(entry, 1036); // Augmented
     Click(entry, 1079); // Use Numpad
     Click(entry, IDC_OK);
-    ASSERT_NE(View().m_pEnterElemDlg, nullptr);
-    ASSERT_TRUE(View().m_pEnterElemDlg->isVisible());
+    ASSERT_NE(View().KeypadWindow(), nullptr);
+    ASSERT_TRUE(View().KeypadWindow()->isVisible());
     for (const char* n : {"1", "2", "0", "3", "2", "-1", "1", "1/2", "0", "1", "4", "2"})
         KeypadNumber(n);
-    EXPECT_FALSE(View().m_pEnterElemDlg->isVisible());
+    EXPECT_FALSE(View().KeypadWindow()->isVisible());
     EXPECT_TRUE(frame->IsCommandEnabled(ID_RREF));
     EXPECT_EQ(Tape(), std::vector<std::string>{"1 2 0 3; 2 -1 1 1/2; 0 1 4 2 type 1"});
 
@@ -83,14 +83,14 @@ TEST_F(EntryScenario, EnterReviseReduceSaveAndReopen) {
     Click(revise, 1030); // Columns
     TypeInto(revise, 1087, "4");
     Click(revise, IDC_OK);
-    ASSERT_TRUE(View().m_pEnterElemDlg->isVisible());
+    ASSERT_TRUE(View().KeypadWindow()->isVisible());
     for (const char* n : {"5", "0", "-2"})
         KeypadNumber(n);
     // Enter walks on into the next column; Done ends there.
-    Click(*View().m_pEnterElemDlg, IDC_CANCEL);
+    Click(*View().KeypadWindow(), IDC_CANCEL);
     EXPECT_EQ(Tape(), std::vector<std::string>{"1 2 0 5 3; 2 -1 1 0 1/2; 0 1 4 -2 2 type 1"});
 
-    EXPECT_FALSE(View().m_bEditing);
+    EXPECT_FALSE(View().IsEditing());
     EXPECT_TRUE(frame->IsCommandEnabled(ID_RREF));
     frame->ActionFor(ID_RREF)->trigger();
     ASSERT_EQ(doc.m_matrices.size(), 2u) << messages.shown.size();

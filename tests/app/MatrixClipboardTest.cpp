@@ -51,7 +51,7 @@ TEST_F(MatrixClipboard, RefusedPasteOnlySaysWhy) {
 TEST_F(MatrixClipboard, CopiesAreExactWhateverTheDisplayShows) {
     OpenTape("thirds.vln", {"1/3 -2; 22/7 0"});
     frame->OnCommand(ID_DECIMALS);
-    ASSERT_TRUE(frame->GetView()->m_bDecimals);
+    ASSERT_TRUE(frame->GetView()->ShowsDecimals());
     frame->OnCommand(ID_COPY_MATRIX);
     EXPECT_EQ(Clipboard(), "1/3\t-2\n22/7\t0\n");
     frame->OnCommand(ID_COPY_MATRIX_LATEX);
@@ -129,7 +129,7 @@ TEST_F(MatrixClipboard, CommandsAreOfferedWhenThereIsSomethingToCopyAndNothingIs
         expect(true, true);
     }
     frame->OnCommand(ID_NUMPAD);
-    ASSERT_TRUE(frame->GetView()->m_bEditing);
+    ASSERT_TRUE(frame->GetView()->IsEditing());
     {
         SCOPED_TRACE("editing");
         expect(false, false);

@@ -231,7 +231,7 @@ TEST_F(Keyboard, KeysWithoutACommandDoNothing) {
 TEST_F(Keyboard, AltBackspaceLeavesTheElementUnderEditAlone) {
     ASSERT_TRUE(frame->OnCommand(ID_NUMPAD));
     CVorlenView* view = frame->GetView();
-    ASSERT_TRUE(view->m_bEditing);
+    ASSERT_TRUE(view->IsEditing());
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     view->setFocus();

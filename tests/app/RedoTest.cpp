@@ -91,7 +91,7 @@ TEST_F(Redo, IsNotOfferedWhileDecimalsShowOrAMatrixIsEdited) {
     frame->OnCommand(ID_DECIMALS);
     EXPECT_TRUE(RedoOffered());
     frame->OnCommand(ID_NUMPAD);
-    ASSERT_TRUE(frame->GetView()->m_bEditing);
+    ASSERT_TRUE(frame->GetView()->IsEditing());
     EXPECT_FALSE(RedoOffered());
 }
 

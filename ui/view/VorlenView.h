@@ -139,20 +139,19 @@ public:
     // The text, caret and selection of the element under edit.
     const CEditState& EditState() const { return m_edit; }
 
-    // -- State (named as the rest of the program names it)
-    int m_nRows = 0, m_nCols = 0;
-    int m_nElem = 0;
-    int m_nMatrix = 0;
-    int m_nPrevMatrix = 0;
-    int m_cyClient = 0, m_cxClient = 0;
-    int m_nPrevElem = 0;
-    bool m_bEditing = false;
-    bool m_bReady = false;
-    bool m_bDecimals = false;
-    CPoint m_ptCaretClient;
-    int m_cyCaret = 0, m_cxCaret = 0;
-    std::string m_strHit;
-    CEnterElemDlg* m_pEnterElemDlg = nullptr; // the keypad window, once it exists
+    // The element under edit: whether there is one, its matrix and element
+    // (0-based, row by row), and the size of its matrix.
+    bool IsEditing() const { return m_bEditing; }
+    int EditedMatrix() const { return m_nMatrix; }
+    int EditedElement() const { return m_nElem; }
+    int EditedRows() const { return m_nRows; }
+    int EditedCols() const { return m_nCols; }
+    bool ShowsDecimals() const { return m_bDecimals; }
+    // The window's client size, as its last resize gave it.
+    int ClientWidth() const { return m_cxClient; }
+    int ClientHeight() const { return m_cyClient; }
+    // The keypad window, once it exists.
+    CEnterElemDlg* KeypadWindow() const { return m_pEnterElemDlg; }
 
 signals:
     // Editing started or ended: the commands that follow it (Cut, Copy,
@@ -180,8 +179,10 @@ public:
     void OnEndPrinting(CPrintInfo& info) override;
     // The font of the printed tape.
     static CFontSpec PrintFont();
-    int m_xPrintCentre = 0;         // the centre of every printed matrix
-    std::vector<int> m_pPageStarts; // page p prints [p - 1] to [p] - 1
+    // The centre of every printed matrix, and the page table: page p prints
+    // the matrices [p - 1] to [p] - 1.
+    int PrintCentre() const { return m_xPrintCentre; }
+    const std::vector<int>& PageStarts() const { return m_pPageStarts; }
     // -- End of printing
 
 protected:
@@ -239,6 +240,28 @@ private:
     void Relayout();
     // The box of the element under edit, or null when there is none.
     const ElemBox* EditedBox() const;
+
+    // Tests build a few states directly that the program reaches only
+    // through long paths (an element under edit in a matrix about to go).
+    friend struct ViewTestAccess;
+
+    // -- State (named as the rest of the program names it)
+    int m_nRows = 0, m_nCols = 0;
+    int m_nElem = 0;
+    int m_nMatrix = 0;
+    int m_nPrevMatrix = 0;
+    int m_cyClient = 0, m_cxClient = 0;
+    int m_nPrevElem = 0;
+    bool m_bEditing = false;
+    bool m_bReady = false;
+    bool m_bDecimals = false;
+    CPoint m_ptCaretClient;
+    int m_cyCaret = 0, m_cxCaret = 0;
+    std::string m_strHit;
+    CEnterElemDlg* m_pEnterElemDlg = nullptr; // the keypad window, once it exists
+
+    int m_xPrintCentre = 0;
+    std::vector<int> m_pPageStarts;
 
     CVorlenDoc& m_doc;
     TapeLayout m_layout;

@@ -16,13 +16,13 @@ protected:
         Paint();
     }
     void Press(int id) {
-        auto* key = qobject_cast<CVorlenButton*>(view->m_pEnterElemDlg->GetDlgItem(id));
+        auto* key = qobject_cast<CVorlenButton*>(view->KeypadWindow()->GetDlgItem(id));
         ASSERT_NE(key, nullptr) << id;
         key->click();
         Paint();
     }
     void Digit(int d) { Press(d == 0 ? IDC_KEY_0 : IDC_KEY_1 + d - 1); }
-    CEnterElemDlg* Window() const { return view->m_pEnterElemDlg; }
+    CEnterElemDlg* Window() const { return view->KeypadWindow(); }
 };
 
 TEST_F(Keypad, NumPadEditsTheCurrentMatrixWithTheKeypad) {
@@ -30,9 +30,9 @@ TEST_F(Keypad, NumPadEditsTheCurrentMatrixWithTheKeypad) {
     NumPad();
     ASSERT_NE(Window(), nullptr);
     EXPECT_TRUE(Window()->isVisible());
-    EXPECT_TRUE(view->m_bEditing);
-    EXPECT_EQ(view->m_nMatrix, 1);
-    EXPECT_EQ(view->m_nElem, 0);
+    EXPECT_TRUE(view->IsEditing());
+    EXPECT_EQ(view->EditedMatrix(), 1);
+    EXPECT_EQ(view->EditedElement(), 0);
     EXPECT_FALSE(Enabled(ID_INVERSE));
 
     Digit(1);
@@ -41,7 +41,7 @@ TEST_F(Keypad, NumPadEditsTheCurrentMatrixWithTheKeypad) {
     Press(IDC_KEY_SIGN);
     EXPECT_EQ(Stored(1, 0), "-1/2");
     Window()->OnOK(); // Next
-    EXPECT_EQ(view->m_nElem, 1);
+    EXPECT_EQ(view->EditedElement(), 1);
     Digit(4);
     Press(IDC_KEY_RECIP);
     EXPECT_EQ(Stored(1, 1), "1/4");
@@ -60,14 +60,14 @@ TEST_F(Keypad, DoneStoresTheElementAndEndsEditing) {
     NumPad();
     Digit(3);
     QTest::keyClick(Window(), Qt::Key_Escape); // or Done
-    EXPECT_FALSE(view->m_bEditing);
+    EXPECT_FALSE(view->IsEditing());
     EXPECT_FALSE(Window()->isVisible());
     EXPECT_TRUE(Enabled(ID_INVERSE));
     EXPECT_EQ(Stored(0, 0), "3");
     // Reopened, it starts at the element Enter moved to.
     NumPad();
     EXPECT_TRUE(Window()->isVisible());
-    EXPECT_EQ(view->m_nElem, 1);
+    EXPECT_EQ(view->EditedElement(), 1);
 }
 
 TEST_F(Keypad, NextOnTheLastElementHidesTheWindow) {
@@ -75,7 +75,7 @@ TEST_F(Keypad, NextOnTheLastElementHidesTheWindow) {
     NumPad();
     Window()->OnOK();
     Window()->OnOK();
-    EXPECT_FALSE(view->m_bEditing);
+    EXPECT_FALSE(view->IsEditing());
     EXPECT_FALSE(Window()->isVisible());
 }
 
@@ -83,7 +83,7 @@ TEST_F(Keypad, ARightClickThatEndsEditingHidesTheWindow) {
     ShowTape({"1 2"});
     NumPad();
     RightClick(At(0, 1));
-    EXPECT_FALSE(view->m_bEditing);
+    EXPECT_FALSE(view->IsEditing());
     EXPECT_FALSE(Window()->isVisible());
 }
 
@@ -92,8 +92,8 @@ TEST_F(Keypad, AnElementBeyondTheCurrentMatrixStartsAtTheFirst) {
     Edit(0, 5);
     Key(Qt::Key_Escape);
     NumPad();
-    EXPECT_EQ(view->m_nMatrix, 1);
-    EXPECT_EQ(view->m_nElem, 0);
+    EXPECT_EQ(view->EditedMatrix(), 1);
+    EXPECT_EQ(view->EditedElement(), 0);
     EXPECT_EQ(view->EditState().m_strEdit, "7");
 }
 
@@ -137,7 +137,7 @@ TEST_F(Keypad, NothingOnAnEmptyTape) {
     ShowTape({});
     NumPad();
     EXPECT_EQ(Window(), nullptr);
-    EXPECT_FALSE(view->m_bEditing);
+    EXPECT_FALSE(view->IsEditing());
 }
 
 } // namespace

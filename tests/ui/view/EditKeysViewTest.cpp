@@ -57,7 +57,7 @@ TEST_P(TypedKeys, GiveTheTextAndStoreItsValue) {
     Paint();
     EXPECT_EQ(view->EditState().m_strEdit, c.text);
     EXPECT_EQ(Stored(0, 0), c.stored);
-    EXPECT_EQ(view->m_bEditing, c.editing);
+    EXPECT_EQ(view->IsEditing(), c.editing);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -166,11 +166,11 @@ TEST_P(MovingOn, GoesToTheNextElementOrEnds) {
     Key(c.key);
     EXPECT_EQ(Stored(0, c.from), "9") << "the element left keeps what was typed";
     if (c.to < 0) {
-        EXPECT_FALSE(view->m_bEditing);
+        EXPECT_FALSE(view->IsEditing());
         return;
     }
-    ASSERT_TRUE(view->m_bEditing);
-    EXPECT_EQ(view->m_nElem, c.to);
+    ASSERT_TRUE(view->IsEditing());
+    EXPECT_EQ(view->EditedElement(), c.to);
     EXPECT_EQ(view->EditState().m_strEdit, Stored(0, c.to));
     EXPECT_EQ(view->EditState().m_nCaret, 1) << "the caret goes to the end of the text";
 }
@@ -261,7 +261,7 @@ TEST_F(Keys, ANumberTooWideToDrawIsTakenBack) {
     EXPECT_EQ(Stored(1, 0), "2");
     EXPECT_FALSE(doc.CanRedo()) << "the number too wide is not offered back";
     // Editing goes on with the element as it was.
-    EXPECT_TRUE(view->m_bEditing);
+    EXPECT_TRUE(view->IsEditing());
     EXPECT_EQ(view->EditState().m_strEdit, "2");
     Type("5");
     EXPECT_EQ(Stored(0, 0), "1");
@@ -321,7 +321,7 @@ protected:
         case Way::KeypadNext:
             view->OnCommand(ID_NUMPAD);
             Paint();
-            view->m_pEnterElemDlg->OnOK();
+            view->KeypadWindow()->OnOK();
             break;
         case Way::DoubleClick:
             Edit(0, 1);
@@ -334,8 +334,8 @@ protected:
 TEST_P(Arrival, SelectsTheWholeTextAndTypingReplacesIt) {
     ShowTape({"5 16/27"});
     ArriveAtSecond(GetParam().way);
-    ASSERT_TRUE(view->m_bEditing);
-    ASSERT_EQ(view->m_nElem, 1);
+    ASSERT_TRUE(view->IsEditing());
+    ASSERT_EQ(view->EditedElement(), 1);
     EXPECT_TRUE(view->EditState().m_bWholeSelected);
     EXPECT_GT(HighlightedPixels(*view, Box(0, 1)), 20) << "the selection shows";
     Type("7");

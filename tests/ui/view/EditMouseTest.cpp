@@ -12,11 +12,11 @@ class Mouse : public EditingFixture, public ::testing::Test {};
 TEST_F(Mouse, DoubleClickStartsEditingWhereItWasClicked) {
     ShowTape({"1 22; 3 4"});
     DoubleClick(At(0, 1, -6, 0));
-    ASSERT_TRUE(view->m_bEditing);
-    EXPECT_EQ(view->m_nMatrix, 0);
-    EXPECT_EQ(view->m_nElem, 1);
-    EXPECT_EQ(view->m_nRows, 2);
-    EXPECT_EQ(view->m_nCols, 2);
+    ASSERT_TRUE(view->IsEditing());
+    EXPECT_EQ(view->EditedMatrix(), 0);
+    EXPECT_EQ(view->EditedElement(), 1);
+    EXPECT_EQ(view->EditedRows(), 2);
+    EXPECT_EQ(view->EditedCols(), 2);
     EXPECT_EQ(view->EditState().m_strEdit, "22");
     EXPECT_EQ(view->EditState().m_nCaret, 0) << "before the first 2";
     EXPECT_FALSE(view->EditState().m_bSelection);
@@ -29,7 +29,7 @@ TEST_F(Mouse, DoubleClickBesideTheElementsEndsEditingAndKeepsTheText) {
     Edit(0, 0);
     Type("5");
     DoubleClick(QPoint(5, 5));
-    EXPECT_FALSE(view->m_bEditing);
+    EXPECT_FALSE(view->IsEditing());
     EXPECT_EQ(Stored(0, 0), "5");
     EXPECT_TRUE(Enabled(ID_INVERSE));
     EXPECT_FALSE(view->IsCaretShown());
@@ -39,7 +39,7 @@ TEST_F(Mouse, DoubleClickOnTheElementUnderEditEndsEditing) {
     ShowTape({"1 2"});
     Edit(0, 1);
     DoubleClick(At(0, 1));
-    EXPECT_FALSE(view->m_bEditing);
+    EXPECT_FALSE(view->IsEditing());
 }
 
 TEST_F(Mouse, DoubleClickOnAnotherElementMovesEditingThere) {
@@ -47,9 +47,9 @@ TEST_F(Mouse, DoubleClickOnAnotherElementMovesEditingThere) {
     Edit(1, 0);
     Type("7");
     DoubleClick(At(0, 0)); // the same index in the other matrix
-    ASSERT_TRUE(view->m_bEditing);
-    EXPECT_EQ(view->m_nMatrix, 0);
-    EXPECT_EQ(view->m_nElem, 0);
+    ASSERT_TRUE(view->IsEditing());
+    EXPECT_EQ(view->EditedMatrix(), 0);
+    EXPECT_EQ(view->EditedElement(), 0);
     EXPECT_EQ(view->EditState().m_strEdit, "1");
     Type("8");
     EXPECT_EQ(Stored(0, 0), "8");
@@ -61,14 +61,14 @@ TEST_F(Mouse, NoEditingStartsInDecimalModeOrWhileAMatrixIsEntered) {
     view->OnDecimals();
     Paint();
     DoubleClick(At(0, 0));
-    EXPECT_FALSE(view->m_bEditing) << "decimal mode";
+    EXPECT_FALSE(view->IsEditing()) << "decimal mode";
     view->OnDecimals();
     Paint();
     view->OnEnterMatrix();
     Paint();
     ASSERT_TRUE(view->Entry().IsEntering());
     DoubleClick(At(0, 0));
-    EXPECT_FALSE(view->m_bEditing) << "entry";
+    EXPECT_FALSE(view->IsEditing()) << "entry";
 }
 
 TEST_F(Mouse, DecimalModeEndsEditing) {
@@ -76,7 +76,7 @@ TEST_F(Mouse, DecimalModeEndsEditing) {
     Edit(0, 0);
     view->OnDecimals();
     Paint();
-    EXPECT_FALSE(view->m_bEditing);
+    EXPECT_FALSE(view->IsEditing());
     EXPECT_FALSE(view->IsCaretShown());
     Type("5");
     EXPECT_EQ(Stored(0, 0), "1");
@@ -86,7 +86,7 @@ TEST_F(Mouse, RightClickEndsEditing) {
     ShowTape({"1 2"});
     Edit(0, 0);
     RightClick(At(0, 1));
-    EXPECT_FALSE(view->m_bEditing);
+    EXPECT_FALSE(view->IsEditing());
     EXPECT_TRUE(Enabled(ID_TRANSPOSE));
 }
 
@@ -168,7 +168,7 @@ TEST_F(Mouse, WithNoMatrixAButtonDownOnlyRecordsThePoint) {
     Click(QPoint(40, 50));
     EXPECT_EQ(view->EditState().m_ptCaret, (CPoint{40, 50}));
     DoubleClick(QPoint(40, 50));
-    EXPECT_FALSE(view->m_bEditing);
+    EXPECT_FALSE(view->IsEditing());
 }
 
 } // namespace

@@ -37,15 +37,15 @@ TEST_F(EditProperty, RandomEditingKeepsTheStoredValueEqualToTheText) {
         const int n = static_cast<int>(doc.m_matrices.size());
         ASSERT_GT(n, 0);
         const int action = pick(100);
-        if (action < 6 || !view->m_bEditing) {
+        if (action < 6 || !view->IsEditing()) {
             const int m = pick(n);
             const int e =
                 pick(static_cast<int>(doc.m_matrices[static_cast<std::size_t>(m)].elems.size()));
             DoubleClick(At(m, e, pick(25) - 12, pick(21) - 10));
         } else if (action < 14) {
-            Click(At(view->m_nMatrix, view->m_nElem, pick(81) - 40, pick(41) - 20));
+            Click(At(view->EditedMatrix(), view->EditedElement(), pick(81) - 40, pick(41) - 20));
         } else if (action < 20) {
-            const int m = view->m_nMatrix, e = view->m_nElem;
+            const int m = view->EditedMatrix(), e = view->EditedElement();
             Drag(At(m, e, pick(41) - 20, pick(31) - 15), At(m, e, pick(61) - 30, pick(41) - 20));
             Release(At(m, e));
         } else if (action < 60) {
@@ -71,7 +71,7 @@ TEST_F(EditProperty, RandomEditingKeepsTheStoredValueEqualToTheText) {
         Paint();
 
         ASSERT_TRUE(AllInLowestTerms()) << "step " << step;
-        if (!view->m_bEditing)
+        if (!view->IsEditing())
             continue;
         const Elem* edited = view->EditedElem();
         ASSERT_NE(edited, nullptr) << "step " << step;

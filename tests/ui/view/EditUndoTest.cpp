@@ -107,7 +107,7 @@ TEST_F(EditUndo, CtrlZWhileEditingRestoresTheValueTheEditingBeganWith) {
     Edit(0, 0);
     Type("45/");
     Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_TRUE(view->m_bEditing);
+    EXPECT_TRUE(view->IsEditing());
     EXPECT_EQ(view->EditState().m_strEdit, "16/27");
     EXPECT_EQ(Stored(0, 0), "16/27");
     EXPECT_TRUE(view->EditState().m_bWholeSelected) << "selected as on arrival";
@@ -129,8 +129,8 @@ TEST_F(EditUndo, CtrlZRestoresOnlyTheElementUnderEdit) {
     Type("8");
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Tape(), "7 1");
-    EXPECT_TRUE(view->m_bEditing);
-    EXPECT_EQ(view->m_nElem, 1);
+    EXPECT_TRUE(view->IsEditing());
+    EXPECT_EQ(view->EditedElement(), 1);
 }
 
 TEST_F(EditUndo, UndoWhileEditingTakesTheEditingBackAndGoesOn) {
@@ -140,7 +140,7 @@ TEST_F(EditUndo, UndoWhileEditingTakesTheEditingBackAndGoesOn) {
     view->OnUndoOperation();
     Paint();
     EXPECT_EQ(Tape(), "16/27 1");
-    EXPECT_TRUE(view->m_bEditing);
+    EXPECT_TRUE(view->IsEditing());
     EXPECT_EQ(view->EditState().m_strEdit, "16/27");
     EXPECT_FALSE(doc.IsModified());
     Type("3");

@@ -95,7 +95,7 @@ protected:
     // Starts editing element e of matrix m, the caret where (dx, dy) puts it.
     void Edit(int m, int e, int dx = 0, int dy = 0) {
         DoubleClick(At(m, e));
-        ASSERT_TRUE(view->m_bEditing);
+        ASSERT_TRUE(view->IsEditing());
         if (dx != 0 || dy != 0)
             Click(At(m, e, dx, dy));
     }

@@ -65,7 +65,7 @@ protected:
                 }
         return {top, bottom};
     }
-    CEnterElemDlg* Keypad() const { return view->m_pEnterElemDlg; }
+    CEnterElemDlg* Keypad() const { return view->KeypadWindow(); }
 };
 
 TEST_F(EntryRevise, FirstEntryPreviewsFollowsAndCancels) {
@@ -139,15 +139,15 @@ TEST_F(EntryRevise, OkStartsEditingElementZeroFromTheKeyboard) {
     Paint();
     EXPECT_FALSE(Entry().isVisible());
     EXPECT_FALSE(view->Entry().IsEntering());
-    EXPECT_TRUE(view->m_bEditing);
-    EXPECT_EQ(view->m_nElem, 0);
+    EXPECT_TRUE(view->IsEditing());
+    EXPECT_EQ(view->EditedElement(), 0);
     EXPECT_EQ(view->EditState().m_strEdit, "0");
     EXPECT_FALSE(Enabled(ID_ENTER_MATRIX));
     EXPECT_FALSE(OperationsOn());
     EXPECT_TRUE(Keypad() == nullptr || !Keypad()->isVisible());
     Type("7\r1/2\r-3\r4\r");
     EXPECT_EQ(NewestText(), "7 1/2; -3 4");
-    EXPECT_FALSE(view->m_bEditing) << "Enter after the last element ends editing";
+    EXPECT_FALSE(view->IsEditing()) << "Enter after the last element ends editing";
     EXPECT_TRUE(OperationsOn());
     EXPECT_TRUE(Enabled(ID_ENTER_MATRIX));
 }
@@ -164,8 +164,8 @@ TEST_F(EntryRevise, OkByColumnsWithTheKeypad) {
     ASSERT_NE(Keypad(), nullptr);
     EXPECT_TRUE(Keypad()->isVisible());
     EXPECT_TRUE(view->Entry().ByColumns());
-    EXPECT_TRUE(view->m_bEditing);
-    EXPECT_EQ(view->m_nElem, 0);
+    EXPECT_TRUE(view->IsEditing());
+    EXPECT_EQ(view->EditedElement(), 0);
     EXPECT_EQ(view->EditState().m_strEdit, "0");
     EXPECT_EQ(Newest().type, Augmented);
     // Down the first column, then the next.
@@ -175,7 +175,7 @@ TEST_F(EntryRevise, OkByColumnsWithTheKeypad) {
     }
     EXPECT_EQ(NewestText(), "1 3 5; 2 4 6");
     EXPECT_FALSE(Keypad()->isVisible()) << "Enter on the last element hides the keypad";
-    EXPECT_FALSE(view->m_bEditing);
+    EXPECT_FALSE(view->IsEditing());
     EXPECT_TRUE(OperationsOn());
 }
 
@@ -185,7 +185,7 @@ TEST_F(EntryRevise, NumPadWhileEnteringTicksUseNumpad) {
     Command(ID_NUMPAD);
     EXPECT_TRUE(Entry().UseNumpad());
     EXPECT_TRUE(qobject_cast<QAbstractButton*>(Entry().GetDlgItem(1079))->isChecked());
-    EXPECT_FALSE(view->m_bEditing);
+    EXPECT_FALSE(view->IsEditing());
     EXPECT_EQ(Keypad(), nullptr);
 }
 
@@ -235,7 +235,7 @@ TEST_F(EntryRevise, InsertARowPreviewsItHighlightedAndTypesItWithTheKeypad) {
     EXPECT_FALSE(view->Entry().IsRevising());
     ASSERT_NE(Keypad(), nullptr);
     EXPECT_TRUE(Keypad()->isVisible());
-    EXPECT_EQ(view->m_nElem, 3) << "the first inserted element";
+    EXPECT_EQ(view->EditedElement(), 3) << "the first inserted element";
     Key(Qt::Key_Escape);
     EXPECT_EQ(BandRows().first, -1) << "the band goes with the dialog";
 }
@@ -290,7 +290,7 @@ TEST_F(EntryRevise, UndoTakesBackARevisionAndItsTypedElementsThenTheMatrix) {
     TypeInto(Revise(), 1086, "1");
     TypeInto(Revise(), 1087, "2");
     ClickControl(Revise(), IDC_OK);
-    ASSERT_TRUE(view->m_bEditing) << "the keypad types the inserted row";
+    ASSERT_TRUE(view->IsEditing()) << "the keypad types the inserted row";
     Type("7");
     Key(Qt::Key_Escape);
     ASSERT_EQ(NewestText(), "1 2; 7 0; 3 4");
@@ -343,10 +343,10 @@ TEST_F(EntryRevise, InsertedColumnIsTypedDownTheColumn) {
     TypeInto(Revise(), 1087, "3");
     EXPECT_EQ(NewestText(), "1 2 0; 3 4 0");
     ClickControl(Revise(), IDC_OK);
-    EXPECT_EQ(view->m_nElem, 2);
+    EXPECT_EQ(view->EditedElement(), 2);
     Type("5\r6\r");
     EXPECT_EQ(NewestText(), "1 2 5; 3 4 6");
-    EXPECT_FALSE(view->m_bEditing);
+    EXPECT_FALSE(view->IsEditing());
 }
 
 TEST_F(EntryRevise, OkInsertingNothingOnlyCloses) {
@@ -355,7 +355,7 @@ TEST_F(EntryRevise, OkInsertingNothingOnlyCloses) {
     ClickControl(Revise(), IDC_OK);
     EXPECT_FALSE(Revise().isVisible());
     EXPECT_EQ(Keypad(), nullptr);
-    EXPECT_FALSE(view->m_bEditing);
+    EXPECT_FALSE(view->IsEditing());
     EXPECT_EQ(NewestText(), "1 2; 3 4");
 }
 

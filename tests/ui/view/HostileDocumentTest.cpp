@@ -62,7 +62,7 @@ TEST_F(HostileDocument, LongestNumbersPaintInDecimalsWithoutReducing) {
     Open({m});
     view->OnCommand(ID_DECIMALS);
     Paint();
-    EXPECT_TRUE(view->m_bDecimals);
+    EXPECT_TRUE(view->ShowsDecimals());
     EXPECT_TRUE(messages.empty());
 }
 

@@ -126,7 +126,7 @@ TEST_F(Printing, EmptyTapePrintsOneEmptyPageWithoutAMessage) {
     ASSERT_TRUE(PrepareDirect(info));
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(info.GetMaxPage(), 1);
-    EXPECT_EQ(view.m_pPageStarts, (std::vector<int>{0, 0}));
+    EXPECT_EQ(view.PageStarts(), (std::vector<int>{0, 0}));
     const CRecordingDC dc = PrintPage(1);
     EXPECT_TRUE(DrawsNothing(dc));
     const auto fonts = dc.Of(DCCall::Op::SelectFont);
@@ -139,8 +139,8 @@ TEST_F(Printing, ThreeThreeRowMatricesShareAPageTwentyThreeUnitsApart) {
     CPrintInfo info;
     ASSERT_TRUE(PrepareDirect(info));
     EXPECT_EQ(info.GetMaxPage(), 1);
-    EXPECT_EQ(view.m_pPageStarts, (std::vector<int>{0, 3}));
-    EXPECT_EQ(view.m_xPrintCentre, 425);
+    EXPECT_EQ(view.PageStarts(), (std::vector<int>{0, 3}));
+    EXPECT_EQ(view.PrintCentre(), 425);
 
     const CRecordingDC dc = PrintPage(1);
     std::vector<std::vector<CPoint>> expected;
@@ -148,7 +148,7 @@ TEST_F(Printing, ThreeThreeRowMatricesShareAPageTwentyThreeUnitsApart) {
         for (auto& bracket : BracketsAt(doc.m_matrices[i], 425, -73 - 125 * i))
             expected.push_back(bracket);
     EXPECT_EQ(Polylines(dc), expected);
-    const auto places = printing::PlacePage(doc.m_matrices, view.m_pPageStarts, 1, 425);
+    const auto places = printing::PlacePage(doc.m_matrices, view.PageStarts(), 1, 425);
     ASSERT_EQ(places.size(), 3u);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(places[static_cast<std::size_t>(i)].place.At(0, 0).y, -73 - 125 * i)
@@ -166,7 +166,7 @@ TEST_F(Printing, AMatrixThatDoesNotFitOpensTheNextPageAtItsTop) {
     CPrintInfo info;
     ASSERT_TRUE(PrepareDirect(info));
     EXPECT_EQ(info.GetMaxPage(), 2);
-    EXPECT_EQ(view.m_pPageStarts, (std::vector<int>{0, 7, 10}));
+    EXPECT_EQ(view.PageStarts(), (std::vector<int>{0, 7, 10}));
 
     const struct {
         int page;
@@ -196,7 +196,7 @@ TEST_F(Printing, PageNumbersOutsideTheTableDrawNothing) {
     EXPECT_FALSE(DrawsNothing(PrintPage(1)));
 
     view.OnEndPrinting(info);
-    EXPECT_TRUE(view.m_pPageStarts.empty());
+    EXPECT_TRUE(view.PageStarts().empty());
     EXPECT_TRUE(DrawsNothing(PrintPage(1))) << "a job that has ended draws nothing";
 }
 
@@ -249,8 +249,8 @@ TEST_P(SizeCheck, RefusesOrOffersLandscapeWithItsMessage) {
     EXPECT_EQ(host.landscapeRequests, c.landscape ? std::vector<bool>{true} : std::vector<bool>{});
     EXPECT_TRUE(dialogs.asked.empty()) << "a direct job asks nothing";
     if (c.prepared) {
-        EXPECT_EQ(view.m_xPrintCentre, c.printCentre);
-        EXPECT_EQ(view.m_pPageStarts, c.pageStarts);
+        EXPECT_EQ(view.PrintCentre(), c.printCentre);
+        EXPECT_EQ(view.PageStarts(), c.pageStarts);
     }
 }
 
@@ -383,7 +383,7 @@ TEST_F(Printing, PrintAsksTheDialogAndPrintsEveryPage) {
     EXPECT_EQ(dialogs.asked[0].kind, PrintDialogRequest::Print);
     EXPECT_EQ(dialogs.asked[0].maxPage, 2);
     EXPECT_EQ(PdfPageCount(PdfPath()), 2);
-    EXPECT_TRUE(view.m_pPageStarts.empty()) << "the job has ended";
+    EXPECT_TRUE(view.PageStarts().empty()) << "the job has ended";
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -429,7 +429,7 @@ TEST_F(Printing, PrintCancelledInItsDialogPrintsNothing) {
     view.OnCommand(ID_FILE_PRINT);
     EXPECT_EQ(dialogs.asked.size(), 1u);
     EXPECT_FALSE(QFile::exists(PdfPath()));
-    EXPECT_TRUE(view.m_pPageStarts.empty());
+    EXPECT_TRUE(view.PageStarts().empty());
 }
 
 // 7 | 3, 20 rows | 20 | 20: four pages.
@@ -463,7 +463,7 @@ TEST_F(Printing, ARefusedJobShowsNoDialogAndPrintsNothing) {
         ASSERT_EQ(messages.Texts(), std::vector<std::string>{kTooBig});
         EXPECT_TRUE(dialogs.asked.empty());
         EXPECT_FALSE(QFile::exists(PdfPath()));
-        EXPECT_TRUE(view.m_pPageStarts.empty());
+        EXPECT_TRUE(view.PageStarts().empty());
     }
 }
 
@@ -516,7 +516,7 @@ TEST_F(PrintPreview, ShowsThePagesThePrinterGets) {
     ASSERT_EQ(dialogs.asked.size(), 1u);
     EXPECT_EQ(dialogs.asked[0].maxPage, 4);
     EXPECT_EQ(pageCounts, std::vector<int>{4});
-    EXPECT_TRUE(view.m_pPageStarts.empty()) << "the job ends with the preview";
+    EXPECT_TRUE(view.PageStarts().empty()) << "the job ends with the preview";
     EXPECT_TRUE(messages.shown.empty());
 }
 

@@ -1,6 +1,7 @@
 // The view of the tape, headless: layout and scrolling, painting, the
 // Decimals toggle, Undo Operation, the signals read at paint time and the
 // warning about elements too wide to draw.
+#include "ViewTestAccess.h"
 #include "app/MainFrame.h"
 #include "model/MatrixWriter.h"
 #include "model/VorlenDoc.h"
@@ -75,8 +76,8 @@ protected:
             QCoreApplication::processEvents();
         }
         ASSERT_EQ(view->viewport()->size(), wanted);
-        ASSERT_EQ(view->m_cxClient, width);
-        ASSERT_EQ(view->m_cyClient, height);
+        ASSERT_EQ(view->ClientWidth(), width);
+        ASSERT_EQ(view->ClientHeight(), height);
     }
 
     QImage Paint() { return view->viewport()->grab().toImage(); }
@@ -271,15 +272,15 @@ TEST_F(ViewTest, ResizingBeforeTheInitialUpdateDoesNotLayOut) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
     view->resize(300, 250);
     QCoreApplication::processEvents();
-    EXPECT_EQ(view->m_cyClient, view->viewport()->height());
+    EXPECT_EQ(view->ClientHeight(), view->viewport()->height());
     EXPECT_EQ(view->Layout().FirstSlot(), 0);
     EXPECT_FALSE(view->GetTotalSize().isValid());
 
     view->OnInitialUpdate();
     view->resize(320, 260);
     QCoreApplication::processEvents();
-    EXPECT_EQ(view->Layout().FirstSlot(), view->m_cyClient);
-    EXPECT_EQ(view->GetTotalSize().height(), view->m_cyClient + 18);
+    EXPECT_EQ(view->Layout().FirstSlot(), view->ClientHeight());
+    EXPECT_EQ(view->GetTotalSize().height(), view->ClientHeight() + 18);
 }
 
 TEST_F(ViewTest, DecimalsTwice) {
@@ -295,15 +296,15 @@ TEST_F(ViewTest, DecimalsTwice) {
             Append("1/3 2");
         view->OnInitialUpdate();
         switched.reset();
-        view->m_bEditing = true;
+        ViewTestAccess::ForceEditing(*view, 0);
 
         view->OnDecimals();
-        EXPECT_TRUE(view->m_bDecimals);
+        EXPECT_TRUE(view->ShowsDecimals());
         EXPECT_TRUE(OperationsAre(false));
-        EXPECT_FALSE(view->m_bEditing) << "decimal mode ends editing";
+        EXPECT_FALSE(view->IsEditing()) << "decimal mode ends editing";
 
         view->OnDecimals();
-        EXPECT_FALSE(view->m_bDecimals);
+        EXPECT_FALSE(view->ShowsDecimals());
         EXPECT_TRUE(OperationsAre(c.operationsAfter));
     }
 }
@@ -374,7 +375,7 @@ TEST_F(ViewTest, UndoOnAnEmptyTapeOnlyClearsTheRecallAndLaysOut) {
     ShowWithViewport(400, 300);
     doc.SetModifiedFlag(true);
     doc.m_bRecalled = true;
-    view->m_cyClient = 250; // a height the layout has not seen yet
+    ViewTestAccess::SetClientHeight(*view, 250); // a height the layout has not seen yet
     enableCalls = 0;
 
     view->OnUndoOperation();
@@ -544,11 +545,10 @@ TEST_F(ViewTest, RemovalEndsEditingInTheRemovedMatrix) {
         Append("6");
         Append(Digits(210).c_str());
         view->OnInitialUpdate();
-        view->m_bEditing = true;
-        view->m_nMatrix = c.editedMatrix;
+        ViewTestAccess::ForceEditing(*view, c.editedMatrix);
         QTest::qWait(0);
         ASSERT_EQ(doc.m_matrices.size(), 2u);
-        EXPECT_EQ(view->m_bEditing, c.editingAfter);
+        EXPECT_EQ(view->IsEditing(), c.editingAfter);
     }
 }
 
