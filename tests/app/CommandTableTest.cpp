@@ -15,9 +15,16 @@
 #include <QMenuBar>
 #include <QStandardPaths>
 #include <QWhatsThis>
+#include <ostream>
 #include <set>
+#include <string>
 
 using namespace shell_test;
+
+// A row in the test output: its id and its text, not its bytes.
+static void PrintTo(const CommandSpec& c, std::ostream* os) {
+    *os << c.id << " \"" << c.text << '"';
+}
 
 namespace {
 
