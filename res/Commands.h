@@ -562,12 +562,8 @@ constexpr int OpsButtonNumber(int id) {
 
 inline constexpr int kOpsButtonCount = 25;
 
-// The status-bar prompt and the tooltip of `id` ("" when it has none).
+// The status-bar prompt of `id` ("" when it has none).
 constexpr const char* PromptOf(int id) {
     const CommandSpec* c = FindCommand(id);
     return c ? c->prompt : "";
-}
-constexpr const char* TooltipOf(int id) {
-    const CommandSpec* c = FindCommand(id);
-    return c ? c->tooltip : "";
 }

@@ -14,7 +14,6 @@
 #include "ui/dialogs/EnterElemDlg.h"
 #include "ui/view/MatrixEntry.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,7 +33,6 @@ public:
     // keeps its value between the events that set it. The main frame shows
     // it on the menus and the Operations Bar.
     void SetOperationsEnabled(bool enabled) override;
-    bool OperationsEnabled() const { return m_bOperationsEnabled; }
     // Enter Matrix is offered while nothing is entered or edited.
     bool CanEnterMatrix() const { return !m_entry.IsEntering() && !m_bEditing; }
     // Whether the view's state allows a command of this rule now.
