@@ -56,6 +56,10 @@ public:
     int cols = 0;
     int type = Normal;
     int labelsFlag = 0;
+    // How the matrix was made ("RREF", "entered", "step 3 of RREF by
+    // Steps"); empty when not known. Kept apart from the fields above: a
+    // matrix's own record in the file does not hold it.
+    std::string caption;
 };
 
 // The values of a matrix of the tape, each element read back from its text.

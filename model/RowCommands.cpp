@@ -3,6 +3,7 @@
 #include "model/VorlenDoc.h"
 
 #include "core/arith/NumberText.h"
+#include "model/RowLabels.h"
 #include "seams/MessageBox.h"
 
 #include <cstddef>
@@ -18,16 +19,6 @@ std::string NoSuchText(const char* what, int number, int count) {
     if (count == 1)
         return text + "its only " + what + " is 1.";
     return text + "its " + what + "s are 1 to " + std::to_string(count) + ".";
-}
-
-std::string RowRef(int r) {
-    return "R" + std::to_string(r);
-}
-
-// The sign between a row and the scalar that follows it: a scalar with a
-// minus sign anywhere brings its own.
-std::string Joined(int row, const std::string& scalar) {
-    return RowRef(row) + (scalar.find('-') == std::string::npos ? "+" : "");
 }
 
 // What the dialogs read an empty scalar text as.
@@ -87,7 +78,7 @@ void CVorlenDoc::OnMultiplyRow(int r, const std::string& scalarText) {
     if (!ComputeOnWorkMatrix([r, &s](FractionMatrix& m) { m.MultiplyRow(r, s); }))
         return;
     std::vector<std::string> labels(static_cast<std::size_t>(workMatrix.Rows()), kNoLabel);
-    labels[static_cast<std::size_t>(r - 1)] = t + RowRef(r);
+    labels[static_cast<std::size_t>(r - 1)] = ScaledLabel(t, r);
     AppendLabelled(labels);
 }
 
@@ -104,7 +95,7 @@ void CVorlenDoc::OnAddMultRow(int target, const std::string& scalarText, int sou
             [target, &s, source](FractionMatrix& m) { m.AddMultipleOfRow(target, s, source); }))
         return;
     std::vector<std::string> labels(static_cast<std::size_t>(workMatrix.Rows()), kNoLabel);
-    labels[static_cast<std::size_t>(target - 1)] = Joined(target, x) + x + RowRef(source);
+    labels[static_cast<std::size_t>(target - 1)] = AddedLabel(target, x, source);
     AppendLabelled(labels);
 }
 
@@ -133,9 +124,9 @@ void CVorlenDoc::OnPivot(int r, int c) {
         std::string& label = labels[static_cast<std::size_t>(i - 1)];
         if (i == r) {
             if (m != "1")
-                label = m + RowRef(r);
+                label = ScaledLabel(m, r);
         } else if (m != "0") {
-            label = Joined(i, m) + m + RowRef(r);
+            label = AddedLabel(i, m, r);
         }
     }
     AppendLabelled(labels);

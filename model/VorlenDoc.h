@@ -154,6 +154,30 @@ public:
     // has no labels.
     void OnScalarMult(const std::string& scalarText);
 
+    // Row `target` becomes targetScalar times itself plus sourceScalar times
+    // row `source` (Combine Rows). A target scalar of 0 is refused with a
+    // message; the label reads "3R2-2R1".
+    void OnCombineRows(int target, const std::string& targetScalar, const std::string& sourceScalar,
+                       int source);
+
+    // -- Worked steps: the reductions appended one row operation (or one
+    //    cleared column) at a time, each matrix labelled as the row commands
+    //    label theirs.
+    void OnRrefBySteps();
+    void OnEchelonBySteps();
+    void OnInverseBySteps();
+    void OnDeterminantBySteps();
+    // The single next step of RREF by Steps from the newest matrix as it is.
+    void OnNextStep();
+    // The solution of the system an Augmented matrix stands for; the rank
+    // and a basis of the null space for any other matrix.
+    void OnSolveSystem();
+    // With this on, the worked steps clear a column with combined
+    // operations that keep an integer matrix integral until the last
+    // scaling.
+    bool AvoidsFractions() const { return m_bAvoidFractions; }
+    void SetAvoidFractions(bool on) { m_bAvoidFractions = on; }
+
     // Shown when an operation command runs on an empty tape.
     static constexpr const char* kNoMatrixText =
         "There is no matrix to work on.\n\nEnter a new matrix or open a document first.";
@@ -161,6 +185,7 @@ public:
 private:
     UndoHistory m_history;
     int m_lastToken = 0;
+    bool m_bAvoidFractions = false;
 
     // Loads the current matrix, or reports that there is none.
     bool LoadCurrent();

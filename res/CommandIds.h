@@ -45,6 +45,15 @@ enum CommandId : int {
     ID_COPY_TAPE_LATEX = 32803,
     ID_EXPORT_LATEX = 32804,
     ID_REDO_OPERATION = 32805,
+    // Worked steps, combined row operations and the solution of a system.
+    ID_RREF_STEPS = 32810,
+    ID_ECHELON_STEPS = 32811,
+    ID_INVERSE_STEPS = 32812,
+    ID_DETERMINANT_STEPS = 32813,
+    ID_NEXT_STEP = 32814,
+    ID_AVOID_FRACTIONS = 32815,
+    ID_COMBINE_ROWS = 32816,
+    ID_SOLVE_SYSTEM = 32817,
 
     // The application's standard commands.
     ID_FILE_NEW = 57600,

@@ -16,7 +16,7 @@
 
 // The menus of the menu bar, in the order the bar shows them; Store and
 // Recall are submenus of Other Operations.
-enum class Menu { None, File, Edit, View, Matrix, Rows, Binary, Other, Store, Recall, Help };
+enum class Menu { None, File, Edit, View, Matrix, Rows, Steps, Binary, Other, Store, Recall, Help };
 
 struct MenuSpec {
     Menu menu;
@@ -26,12 +26,13 @@ struct MenuSpec {
 
 // Submenus come after their parent and are placed in it as they are
 // created: before any item of the parent's own.
-inline constexpr std::array<MenuSpec, 10> kMenus{{
+inline constexpr std::array<MenuSpec, 11> kMenus{{
     {Menu::File, "&File", Menu::None},
     {Menu::Edit, "&Edit", Menu::None},
     {Menu::View, "&View", Menu::None},
     {Menu::Matrix, "&Matrix Operations", Menu::None},
     {Menu::Rows, "&Row Operations", Menu::None},
+    {Menu::Steps, "&Steps", Menu::None},
     {Menu::Binary, "&Binary Operations", Menu::None},
     {Menu::Other, "&Other Operations", Menu::None},
     {Menu::Store, "&Store Matrix", Menu::Other},

@@ -147,7 +147,7 @@ TEST_F(MenuBar, TitlesInOrder) {
     for (QAction* action : frame->menuBar()->actions())
         titles.push_back(action->text().toStdString());
     EXPECT_EQ(titles, (std::vector<std::string>{"&File", "&Edit", "&View", "&Matrix Operations",
-                                                "&Row Operations", "&Binary Operations",
+                                                "&Row Operations", "&Steps", "&Binary Operations",
                                                 "&Other Operations", "&Help"}));
 }
 
