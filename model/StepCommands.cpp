@@ -199,7 +199,8 @@ void CVorlenDoc::OnDeterminantBySteps() {
         workMatrix = work.run.steps.back().result;
         UpdateAllViews();
     }
-    AfxMessageBox(DeterminantText(work, true), MB_OK, DeterminantText(work, false));
+    AfxMessageBox(DeterminantText(work, true), MB_OK | MB_ICONINFORMATION,
+                  DeterminantText(work, false));
 }
 
 void CVorlenDoc::OnNextStep() {

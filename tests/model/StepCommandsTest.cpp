@@ -228,6 +228,23 @@ TEST_F(StepCommands, OnAnEmptyTapeSayThereIsNoMatrix) {
     EXPECT_TRUE(doc.m_matrices.empty());
 }
 
+TEST_F(StepCommands, ALongDiagonalIsShortenedInTheMessageButCopiedWhole) {
+    // Upper triangular with 1 .. 10 on the diagonal: no step, the product.
+    std::string text;
+    for (int i = 1; i <= 10; ++i) {
+        for (int j = 1; j <= 10; ++j)
+            text += (j == i ? std::to_string(i) : j > i ? "1" : "0") + " ";
+        text += ";";
+    }
+    text.pop_back();
+    Push(text);
+    doc.OnCommand(ID_DETERMINANT_STEPS);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "det = 1 · 2 · 3 · 4 · 5 · 6 · … · 9 · 10 = 3628800");
+    EXPECT_EQ(messages.shown[0].copyText, "det = 1 · 2 · 3 · 4 · 5 · 6 · 7 · 8 · 9 · 10 = 3628800");
+    EXPECT_EQ(doc.m_matrices.size(), 1u);
+}
+
 // 60 x 60 with 2 on the diagonal and 1 below it: the 1 below is taken as
 // the pivot, so every column but the last is an interchange and a
 // clearing, and the last a scaling: 120 steps.
