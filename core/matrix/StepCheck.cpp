@@ -1,6 +1,8 @@
 #include "core/matrix/StepCheck.h"
 
 #include "core/matrix/CancelToken.h"
+#include "core/matrix/Crt.h"
+#include "core/matrix/ModularArith.h"
 
 #include <cstddef>
 #include <optional>
@@ -241,6 +243,66 @@ std::vector<int> RowsOutside(const FractionMatrix& r, const FractionMatrix& n) {
     return outside;
 }
 
+// The rank of m modulo the first word prime that divides none of its
+// denominators. A rank modulo a prime never exceeds the rank over the
+// rationals (a minor nonzero modulo p is nonzero), so a full rank found
+// here is the rank; a lower one may be an unlucky prime and proves nothing.
+int RankModuloAPrime(const FractionMatrix& m) {
+    using namespace modular;
+    const int rows = m.Rows(), cols = m.Cols();
+    for (std::size_t prime = 0; prime < 4; ++prime) {
+        const std::uint64_t p = WordPrime(prime);
+        std::vector<std::uint64_t> a(static_cast<std::size_t>(rows) *
+                                     static_cast<std::size_t>(cols));
+        bool usable = true;
+        for (std::size_t k = 0; k < a.size() && usable; ++k) {
+            const Fraction& e = m.Elements()[k];
+            const std::uint64_t den = Residue(e.Den(), p);
+            usable = den != 0;
+            if (usable)
+                a[k] = MulMod(Residue(e.Num(), p), InvMod(den, p), p);
+        }
+        if (!usable)
+            continue;
+        const auto at = [&](int i, int j) -> std::uint64_t& {
+            return a[static_cast<std::size_t>(i) * static_cast<std::size_t>(cols) +
+                     static_cast<std::size_t>(j)];
+        };
+        int rank = 0;
+        for (int c = 0; c < cols && rank < rows; ++c) {
+            CheckCancelled();
+            int pivot = rank;
+            while (pivot < rows && at(pivot, c) == 0)
+                ++pivot;
+            if (pivot == rows)
+                continue;
+            for (int j = c; j < cols; ++j)
+                std::swap(at(pivot, j), at(rank, j));
+            const std::uint64_t inverse = InvMod(at(rank, c), p);
+            for (int i = rank + 1; i < rows; ++i) {
+                const std::uint64_t f = MulMod(at(i, c), inverse, p);
+                if (f == 0)
+                    continue;
+                for (int j = c; j < cols; ++j)
+                    at(i, j) = SubMod(at(i, j), MulMod(f, at(rank, j), p), p);
+            }
+            ++rank;
+        }
+        return rank;
+    }
+    return 0;
+}
+
+bool IsIdentity(const FractionMatrix& m) {
+    if (!m.IsSquare())
+        return false;
+    for (int i = 1; i <= m.Rows(); ++i)
+        for (int j = 1; j <= m.Cols(); ++j)
+            if (!(m.At(i, j) == Fraction(i == j ? 1 : 0)))
+                return false;
+    return true;
+}
+
 StepVerdict Verdict(Kind kind) {
     StepVerdict v;
     v.kind = kind;
@@ -299,6 +361,22 @@ StepVerdict CheckStep(const FractionMatrix& p, const FractionMatrix& n) {
     if (const std::vector<int> changed = ChangedRows(p, n); changed.size() == 1)
         if (auto slip = SlipVerdict(p, n, changed[0]))
             return std::move(*slip);
+    // Two invertible matrices of one size have the same row space, the
+    // whole space, and the reduced form of the first is the identity: no
+    // exact reduction is needed, which matters for long fractions.
+    if (p.IsSquare() && RankModuloAPrime(p) == p.Rows()) {
+        if (IsIdentity(n))
+            return Verdict(Kind::ReducedForm);
+        if (RankModuloAPrime(n) == n.Rows()) {
+            if (IsEchelon(n))
+                return Verdict(Kind::EchelonForm);
+            if (IsInverseOf(n, p))
+                return Verdict(Kind::Inverse);
+            if (IsTransposeOf(n, p))
+                return Verdict(Kind::Transpose);
+            return Verdict(Kind::RowEquivalent);
+        }
+    }
     const FractionMatrix reducedP = Reduced(p);
     if (n == reducedP)
         return Verdict(Kind::ReducedForm);
