@@ -155,8 +155,10 @@ std::string FirstCharacters(const std::string& text, int n) {
     return text;
 }
 
-// Room between the caption's text and the edges of its box.
-constexpr int kCaptionPadding = 4;
+// The box reaches this far past the text's estimated end (kCaptionPitch a
+// character), so that a face with wider letters than the estimate still
+// draws all of it.
+constexpr int kCaptionSlack = 8;
 
 } // namespace
 
@@ -166,7 +168,7 @@ void PlaceCaption(const ElemMatrix& m, int rightEdge, MatrixPlace& p) {
     if (m.caption.empty() || !p.Drawable() || p.columns.labelWidth != 0)
         return;
     const int left = p.left + p.width + 20;
-    const int fit = (rightEdge - left - 2 * kCaptionPadding) / kCaptionPitch;
+    const int fit = (rightEdge - left - kCaptionSlack) / kCaptionPitch;
     const int n = CharacterCount(m.caption);
     if (fit < std::min(n, kMinCaptionChars))
         return;
@@ -174,7 +176,7 @@ void PlaceCaption(const ElemMatrix& m, int rightEdge, MatrixPlace& p) {
     p.captionText = n <= fit ? m.caption : FirstCharacters(m.caption, fit - 1) + "…";
     const int s = Sign(p.dir);
     p.captionBox =
-        CRect{left, p.y - s * 17, left + kCaptionPitch * shown + 2 * kCaptionPadding, p.y + s * 17};
+        CRect{left, p.y - s * 17, left + kCaptionPitch * shown + kCaptionSlack, p.y + s * 17};
 }
 
 TapeLayout::TapeLayout(const std::vector<ElemMatrix>& tape, const TapeMetrics& metrics) {
