@@ -24,9 +24,11 @@ constexpr COLORREF kLabelLowerEdge = RGB(240, 240, 100);
 constexpr COLORREF kLabelUpperEdge = RGB(255, 255, 255);
 constexpr COLORREF kLabelFace = RGB(255, 255, 200);
 constexpr COLORREF kBackground = RGB(255, 255, 242);
+constexpr COLORREF kCaptionText = RGB(90, 90, 90);
 
 constexpr unsigned kCentredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 constexpr unsigned kBottomLine = DT_CENTER | DT_BOTTOM | DT_SINGLELINE;
 constexpr unsigned kTopLine = DT_CENTER | DT_TOP | DT_SINGLELINE;
+constexpr unsigned kLeftLine = DT_LEFT | DT_VCENTER | DT_SINGLELINE;
 
 } // namespace drawing

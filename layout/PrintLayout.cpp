@@ -59,6 +59,7 @@ std::vector<PagePlace> PlacePage(const std::vector<ElemMatrix>& tape,
     for (int i = first; i < end; ++i) {
         const ElemMatrix& m = tape[static_cast<std::size_t>(i)];
         places.push_back({i, PlaceMatrix(m, centreX, y, YDirection::Up, false)});
+        PlaceCaption(m, 2 * centreX - kWidthMargin, places.back().place);
         y -= drawing::kRowPitch * m.rows + kMatrixGap;
     }
     return places;

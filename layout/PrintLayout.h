@@ -42,7 +42,9 @@ struct PagePlace {
 };
 
 // The matrices of page `page` (counted from 1) of the page table `starts`,
-// placed from the top of the page down (y growing upwards) around centreX.
+// placed from the top of the page down (y growing upwards) around centreX,
+// each with its caption reaching at most to the page's right edge (the page
+// is 2 centreX wide).
 // A page outside the table has none.
 std::vector<PagePlace> PlacePage(const std::vector<ElemMatrix>& tape,
                                  const std::vector<int>& starts, int page, int centreX);

@@ -135,6 +135,50 @@ MatrixPlace PlaceMatrix(const ElemMatrix& m, int centreX, int y, YDirection dir,
     return p;
 }
 
+namespace {
+
+bool StartsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+// The number of characters of UTF-8 text (bytes that do not continue one).
+int CharacterCount(const std::string& text) {
+    return static_cast<int>(std::count_if(text.begin(), text.end(), StartsCharacter));
+}
+
+// The first n characters of UTF-8 text.
+std::string FirstCharacters(const std::string& text, int n) {
+    int seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (StartsCharacter(text[i]) && seen++ == n)
+            return text.substr(0, i);
+    return text;
+}
+
+// The box reaches this far past the text's estimated end (kCaptionPitch a
+// character), so that a face with wider letters than the estimate still
+// draws all of it.
+constexpr int kCaptionSlack = 8;
+
+} // namespace
+
+void PlaceCaption(const ElemMatrix& m, int rightEdge, MatrixPlace& p) {
+    p.captionText.clear();
+    p.captionBox = CRect{};
+    if (m.caption.empty() || !p.Drawable() || p.columns.labelWidth != 0)
+        return;
+    const int left = p.left + p.width + 20;
+    const int fit = (rightEdge - left - kCaptionSlack) / kCaptionPitch;
+    const int n = CharacterCount(m.caption);
+    if (fit < std::min(n, kMinCaptionChars))
+        return;
+    const int shown = std::min(n, fit);
+    p.captionText = n <= fit ? m.caption : FirstCharacters(m.caption, fit - 1) + "…";
+    const int s = Sign(p.dir);
+    p.captionBox =
+        CRect{left, p.y - s * 17, left + kCaptionPitch * shown + kCaptionSlack, p.y + s * 17};
+}
+
 TapeLayout::TapeLayout(const std::vector<ElemMatrix>& tape, const TapeMetrics& metrics) {
     const int n = static_cast<int>(tape.size());
 
@@ -165,6 +209,7 @@ TapeLayout::TapeLayout(const std::vector<ElemMatrix>& tape, const TapeMetrics& m
     int y = m_firstSlot - (n > 0 ? kRowPitch * tape[0].rows : 0);
     for (const ElemMatrix& m : tape) {
         m_matrices.push_back(PlaceMatrix(m, m_centreX, y, YDirection::Down, metrics.decimal));
+        PlaceCaption(m, m_scrollWidth - 8, m_matrices.back());
         y += kRowPitch * m.rows + kMatrixGap;
     }
 }

@@ -13,6 +13,7 @@
 #include "seams/Geometry.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 // The width a decimal element takes, whatever its text.
@@ -82,12 +83,27 @@ struct MatrixPlace {
     // One box per row; empty for a row whose label is kNoLabel, and no
     // boxes without labels.
     std::vector<CRect> labelBoxes;
+    // The caption of a matrix without row labels, as it is shown (see
+    // PlaceCaption), and its box; no text when none is shown.
+    std::string captionText;
+    CRect captionBox;
 
     bool Drawable() const { return !elems.empty(); }
     const ElemBox& At(int r, int c) const { return elems[static_cast<std::size_t>(r * cols + c)]; }
 };
 
 MatrixPlace PlaceMatrix(const ElemMatrix& m, int centreX, int y, YDirection dir, bool decimal);
+
+// Places m's caption in p, in the margin right of the card where labels
+// would stand, level with the first row: only for a matrix that shows no
+// labels (none, or all kNoLabel), and only up to rightEdge. Each character
+// takes kCaptionPitch; a caption too long for the room is cut to what fits
+// and ends in "…", and one with room for fewer than kMinCaptionChars
+// characters is left out. Being one row high beside the first row, it
+// keeps clear of the card, the brackets and the next matrix.
+inline constexpr int kCaptionPitch = 8;
+inline constexpr int kMinCaptionChars = 4;
+void PlaceCaption(const ElemMatrix& m, int rightEdge, MatrixPlace& p);
 
 // What the tape's layout depends on besides the tape: the window's client
 // size and whether elements are shown as decimals.

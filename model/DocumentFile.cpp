@@ -3,7 +3,10 @@
 #include "model/Archive.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -58,6 +61,51 @@ std::optional<ElemMatrix> ReadMatrixRef(Archive& ar, PlacedMatrices& placed, Pla
     return m;
 }
 
+// The captions of the tape follow the memories in a block of their own,
+// which a reader that stops after the memories never sees: the marker, the
+// layout's version, the number of tape positions (the tape's length), then
+// one caption per position, "" for none. A tape without any caption writes
+// no block, so its file is what it would be without captions at all.
+constexpr const char* kCaptionsMarker = "VorlenCaptions";
+constexpr std::uint16_t kCaptionsVersion = 1;
+
+bool HasCaptions(const std::vector<ElemMatrix>& matrices) {
+    return std::any_of(matrices.begin(), matrices.end(),
+                       [](const ElemMatrix& m) { return !m.caption.empty(); });
+}
+
+void WriteCaptions(Archive& ar, const std::vector<ElemMatrix>& matrices) {
+    ar.WriteString(kCaptionsMarker);
+    ar.WriteWord(kCaptionsVersion);
+    ar.WriteCount(static_cast<std::uint32_t>(matrices.size()));
+    for (const ElemMatrix& m : matrices)
+        ar.WriteString(m.caption);
+}
+
+// The captions of a tape of `tapeLength` matrices from the rest of the
+// file, or nothing. The block is all or nothing: one that is cut off,
+// damaged, of another version, of another tape length or followed by
+// anything is ignored as a whole, and the tape then has no captions. It is
+// never a reason to refuse the document.
+std::optional<std::vector<std::string>> ReadCaptions(Archive& ar, std::size_t tapeLength) {
+    try {
+        if (ar.ReadString() != kCaptionsMarker || ar.ReadWord() != kCaptionsVersion)
+            return std::nullopt;
+        // Each caption takes at least its one-byte length.
+        if (ar.ReadCount(1) != tapeLength)
+            return std::nullopt;
+        std::vector<std::string> captions;
+        captions.reserve(tapeLength);
+        for (std::size_t i = 0; i < tapeLength; ++i)
+            captions.push_back(ar.ReadString());
+        if (ar.Remaining() != 0)
+            return std::nullopt;
+        return captions;
+    } catch (const ArchiveError&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 void WriteDocument(Archive& ar, const std::vector<ElemMatrix>& matrices,
@@ -68,6 +116,8 @@ void WriteDocument(Archive& ar, const std::vector<ElemMatrix>& matrices,
     ar.WriteCount(kMemorySlots);
     for (const auto& slot : memories)
         WriteMatrixRef(ar, slot ? &*slot : nullptr);
+    if (HasCaptions(matrices))
+        WriteCaptions(ar, matrices);
 }
 
 void SerializeDocument(Archive& ar, std::vector<ElemMatrix>& matrices, MemorySlots& memories) {
@@ -99,6 +149,10 @@ void SerializeDocument(Archive& ar, std::vector<ElemMatrix>& matrices, MemorySlo
         else if (m)
             dropped.push_back(std::move(*m));
     }
+    if (ar.Remaining() > 0)
+        if (auto captions = ReadCaptions(ar, tape.size()))
+            for (std::size_t i = 0; i < tape.size(); ++i)
+                tape[i].caption = std::move((*captions)[i]);
     matrices = std::move(tape);
     memories = std::move(slots);
 }

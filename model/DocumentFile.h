@@ -26,7 +26,9 @@ class Archive;
 // only when the whole of them was read; it throws ArchiveError at the first
 // problem. A memories array of another length than five is taken as far as
 // it goes and padded with empty slots (a longer one is read to its end and
-// cut to five).
+// cut to five). The captions of the tape follow in an optional block
+// (DocumentFile.cpp), written only when some matrix has one; a block that
+// cannot be read is ignored, leaving the captions empty.
 void SerializeDocument(Archive& ar, std::vector<ElemMatrix>& matrices, MemorySlots& memories);
 void WriteDocument(Archive& ar, const std::vector<ElemMatrix>& matrices,
                    const MemorySlots& memories);

@@ -60,7 +60,7 @@ std::size_t ElemMatrix::Memory(bool withElems) const {
             bytes += MemoryOf(e);
     for (const std::string& label : labels)
         bytes += sizeof(std::string) + label.size();
-    return bytes;
+    return bytes + caption.size();
 }
 
 void ElemMatrix::Serialize(Archive& ar) {

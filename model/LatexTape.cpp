@@ -1,11 +1,14 @@
 #include "model/LatexTape.h"
 
 #include "core/arith/NumberText.h"
+#include "model/Captions.h"
 #include "model/MatrixWriter.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -48,6 +51,21 @@ std::optional<std::string> SignedCoefficient(std::string_view t) {
     return (negative ? "-" : "") + *magnitude;
 }
 
+// The target row and the sign and magnitude of the added multiple, all of
+// a label but its source row: "R<t>+<x>" or "R<t>-<x>", where an empty <x>
+// stands for 1.
+std::optional<std::string> AddedPart(std::string_view before) {
+    const std::size_t sign = before.find_first_of("+-");
+    if (!before.starts_with('R') || sign == std::string_view::npos ||
+        !AllDigits(before.substr(1, sign - 1)))
+        return std::nullopt;
+    const std::string_view x = before.substr(sign + 1);
+    const auto magnitude = x.empty() ? std::optional<std::string>("") : Coefficient(x);
+    if (!magnitude)
+        return std::nullopt;
+    return RowRef(before.substr(1, sign - 1)) + (before[sign] == '-' ? " - " : " + ") + *magnitude;
+}
+
 std::optional<std::string> ParsedLabel(std::string_view label) {
     // The row the label ends with: "...R<u>".
     const std::size_t r = label.rfind('R');
@@ -57,19 +75,20 @@ std::optional<std::string> ParsedLabel(std::string_view label) {
     const std::string_view before = label.substr(0, r);
     if (before.empty())
         return source; // an interchange: "R3"
-    if (!before.starts_with('R')) {
+    const std::size_t target = before.find('R');
+    if (target == std::string_view::npos) {
         const auto scale = SignedCoefficient(before); // "3/2R2"
         return scale ? std::optional(*scale + source) : std::nullopt;
     }
-    // "R<t>+<x>R<u>" or "R<t>-<x>R<u>".
-    const std::size_t sign = before.find_first_of("+-");
-    if (sign == std::string_view::npos || !AllDigits(before.substr(1, sign - 1)))
+    // "R<t>+<x>R<u>", or a combined operation with the target's scalar
+    // first: "3R2-2R1", "-1/2R3+R1".
+    const auto added = AddedPart(before.substr(target));
+    if (!added)
         return std::nullopt;
-    const auto magnitude = Coefficient(before.substr(sign + 1));
-    if (!magnitude)
-        return std::nullopt;
-    return RowRef(before.substr(1, sign - 1)) + (before[sign] == '-' ? " - " : " + ") + *magnitude +
-           source;
+    if (target == 0)
+        return *added + source;
+    const auto scale = SignedCoefficient(before.substr(0, target));
+    return scale ? std::optional(*scale + *added + source) : std::nullopt;
 }
 
 bool HasLabels(const ElemMatrix& m) {
@@ -123,6 +142,12 @@ std::string TapeMatrix(const ElemMatrix& m) {
     return text;
 }
 
+// A caption that only repeats the labels beside the rows ("R2-3R1") adds
+// nothing to them and is left out.
+bool ShowsCaption(const ElemMatrix& m) {
+    return !m.caption.empty() && !(HasLabels(m) && m.caption == caption::RowOperation(m.labels));
+}
+
 } // namespace
 
 std::string LatexText(const std::string& text) {
@@ -155,6 +180,49 @@ std::string LatexText(const std::string& text) {
     return out;
 }
 
+std::string LatexCaption(const std::string& caption) {
+    // The characters the captions use beyond ASCII, longest first, and
+    // ASCII that the text font would set as another sign.
+    static constexpr std::pair<std::string_view, std::string_view> kSigns[] = {
+        {"⁻¹", "$^{-1}$"},
+        {"ᵀ", "$^{\\mathsf{T}}$"},
+        {"⁻", "$^{-}$"},
+        {"¹", "$^{1}$"},
+        {"−", "$-$"},
+        {"↔", "$\\leftrightarrow$"},
+        {"…", "\\ldots{}"},
+        {"<", "\\textless{}"},
+        {">", "\\textgreater{}"},
+        {"|", "\\textbar{}"},
+    };
+    std::string out;
+    const std::string_view text = caption;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::string_view rest = text.substr(i);
+        const auto sign = std::find_if(std::begin(kSigns), std::end(kSigns),
+                                       [rest](const auto& s) { return rest.starts_with(s.first); });
+        if (sign != std::end(kSigns)) {
+            out += sign->second;
+            i += sign->first.size();
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x80) {
+            // Any other character (or a byte that starts none) has no sure
+            // rendering with the document's packages: it is shown as "?".
+            out += '?';
+            ++i;
+            while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
+                ++i;
+            continue;
+        }
+        // Control characters (a line break would end the math) are blanks.
+        out += byte < 0x20 || byte == 0x7F ? std::string(" ") : LatexText(std::string(1, text[i]));
+        ++i;
+    }
+    return out;
+}
+
 std::string LatexLabel(const std::string& label) {
     if (auto parsed = ParsedLabel(label))
         return *parsed;
@@ -170,8 +238,15 @@ std::string TapeAsLatex(const std::vector<ElemMatrix>& tape) {
         if (i > 0)
             text += " \\\\[6pt]\n";
         // Only a row operation's result is row-equivalent to the matrix
-        // before it; any other matrix just starts a new line.
-        text += i > 0 && HasLabels(m) ? "\\sim{} &" : "&";
+        // before it; any other matrix just starts a new line, or follows an
+        // = that carries its caption.
+        const char* relation = i == 0 ? nullptr : HasLabels(m) ? "\\sim" : "=";
+        if (!ShowsCaption(m))
+            text += relation && HasLabels(m) ? "\\sim{} &" : "&";
+        else if (!relation)
+            text += "\\text{" + LatexCaption(m.caption) + "}\\quad &";
+        else
+            text += "\\overset{\\text{" + LatexCaption(m.caption) + "}}{" + relation + "}{} &";
         text += TapeMatrix(m);
     }
     return text + "\n\\end{align*}\n";

@@ -1,6 +1,9 @@
 // The tape written as a worked solution in LaTeX (amsmath): each matrix on
 // a line of its own, preceded by \sim (row-equivalent to the one before)
 // when its rows carry a row operation's labels, and by nothing otherwise;
+// a caption stands over that \sim, or over an = for a matrix without
+// labels (before the first matrix: as text), unless it only repeats the
+// labels;
 // the labels stand in a column beside the rows they changed, each on the
 // baseline of its row, and the rows of a matrix holding fractions are
 // stretched so that the fractions of adjacent rows keep clear of each other.
@@ -16,6 +19,12 @@
 // form (a label read from a file can hold anything) is set as text, with
 // LaTeX's special characters escaped.
 std::string LatexLabel(const std::string& label);
+
+// A caption (UTF-8) for LaTeX's text mode: its signs beyond ASCII ("ᵀ",
+// "⁻¹", "−", "↔", "…") in math, LaTeX's special characters escaped, any
+// other character beyond ASCII as "?" and control characters as blanks,
+// so that whatever a file holds compiles.
+std::string LatexCaption(const std::string& caption);
 
 // Text escaped for LaTeX's text mode.
 std::string LatexText(const std::string& text);

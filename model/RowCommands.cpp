@@ -3,6 +3,7 @@
 #include "model/VorlenDoc.h"
 
 #include "core/arith/NumberText.h"
+#include "model/Captions.h"
 #include "model/RowLabels.h"
 #include "seams/MessageBox.h"
 
@@ -42,12 +43,14 @@ bool CVorlenDoc::CheckColumn(int c) const {
     return false;
 }
 
-void CVorlenDoc::AppendLabelled(const std::vector<std::string>& labels) {
+void CVorlenDoc::AppendLabelled(const std::vector<std::string>& labels,
+                                const std::string& caption) {
     const int type = CurrentType();
     AppendMatrix(workMatrix, type, 1);
     ElemMatrix& appended = m_matrices.back();
     for (std::size_t i = 0; i < labels.size() && i < appended.labels.size(); ++i)
         appended.labels[i] = labels[i];
+    CaptionNewest(caption.empty() ? caption::RowOperation(labels) : caption);
     UpdateAllViews();
 }
 
@@ -63,7 +66,7 @@ void CVorlenDoc::OnInterchange(int a, int b) {
     std::vector<std::string> labels(static_cast<std::size_t>(workMatrix.Rows()), kNoLabel);
     labels[static_cast<std::size_t>(a - 1)] = RowRef(b);
     labels[static_cast<std::size_t>(b - 1)] = RowRef(a);
-    AppendLabelled(labels);
+    AppendLabelled(labels, caption::Interchanged(a, b));
 }
 
 void CVorlenDoc::OnMultiplyRow(int r, const std::string& scalarText) {
@@ -129,7 +132,7 @@ void CVorlenDoc::OnPivot(int r, int c) {
             label = AddedLabel(i, m, r);
         }
     }
-    AppendLabelled(labels);
+    AppendLabelled(labels, caption::Pivoted(r, c));
 }
 
 void CVorlenDoc::OnScalarMult(const std::string& scalarText) {
@@ -141,5 +144,5 @@ void CVorlenDoc::OnScalarMult(const std::string& scalarText) {
     const Fraction s = ParseFraction(t);
     if (!ComputeOnWorkMatrix([&s](FractionMatrix& m) { m.MultiplyBy(s); }))
         return;
-    AppendAndUpdate(workMatrix, Normal);
+    AppendAndUpdate(workMatrix, Normal, caption::Scaled(t));
 }

@@ -5,6 +5,7 @@
 #include "model/VorlenDoc.h"
 
 #include "core/matrix/WorkedSteps.h"
+#include "model/Captions.h"
 #include "model/RowLabels.h"
 #include "model/ShortenedNumber.h"
 #include "seams/LongWork.h"
@@ -112,9 +113,8 @@ void CVorlenDoc::AppendSteps(const std::vector<WorkedStep>& steps, int type,
                              const std::string& name) {
     for (std::size_t k = 0; k < steps.size(); ++k) {
         AppendMatrix(steps[k].result, type, 1);
-        ElemMatrix& appended = m_matrices.back();
-        appended.labels = StepLabels(steps[k]);
-        appended.caption = "step " + std::to_string(k + 1) + " of " + name;
+        m_matrices.back().labels = StepLabels(steps[k]);
+        CaptionNewest(caption::Step(k + 1, name));
     }
 }
 
@@ -166,7 +166,7 @@ void CVorlenDoc::OnInverseBySteps() {
         return;
     // A Split matrix draws its line between the two halves.
     AppendMatrix(start, Split, 0);
-    m_matrices.back().caption = "[A | I]";
+    CaptionNewest(caption::kWithIdentity);
     AppendSteps(run.steps, Split, "Inverse by Steps");
     if (run.stoppedWithoutPivot) {
         workMatrix = run.steps.empty() ? start : run.steps.back().result;
@@ -176,7 +176,7 @@ void CVorlenDoc::OnInverseBySteps() {
     }
     workMatrix = RightHalf(run.steps.empty() ? start : run.steps.back().result);
     AppendMatrix(workMatrix, Normal, 0);
-    m_matrices.back().caption = "A⁻¹";
+    CaptionNewest(caption::kInverse);
     UpdateAllViews();
 }
 
@@ -217,7 +217,7 @@ void CVorlenDoc::OnNextStep() {
     }
     AppendMatrix(next.step.result, CurrentType(), 1);
     m_matrices.back().labels = StepLabels(next.step);
-    m_matrices.back().caption = "next step of RREF";
+    CaptionNewest(caption::kNextStep);
     workMatrix = next.step.result;
     UpdateAllViews();
 }

@@ -2,6 +2,7 @@
 // LaTeX.
 #include "model/VorlenDoc.h"
 
+#include "model/Captions.h"
 #include "model/LatexTape.h"
 #include "model/MatrixReader.h"
 #include "seams/FileDialog.h"
@@ -26,6 +27,7 @@ bool CVorlenDoc::PasteMatrix(std::string_view text) {
         return false;
     }
     AppendMatrix(std::move(reading.matrix), Normal, 0);
+    CaptionNewest(caption::kPasted);
     UpdateAllViews();
     return true;
 }

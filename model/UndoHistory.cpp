@@ -21,17 +21,18 @@ void UndoHistory::Push(Step step) {
 }
 
 void UndoHistory::Appended(int token) {
-    Push(Step{Kind::Appended, token, 0, 0, {}, {}});
+    Push(Step{Kind::Appended, token, 0, 0, {}, {}, {}});
 }
 
 void UndoHistory::Replacing(int i, const ElemMatrix& before, int token) {
     if (!Continues(token))
-        Push(Step{Kind::Replaced, token, i, 0, before, {}});
+        Push(Step{Kind::Replaced, token, i, 0, before, {}, {}});
 }
 
-void UndoHistory::ElementChanging(int i, int j, const Elem& before, int token) {
+void UndoHistory::ElementChanging(int i, int j, const Elem& before,
+                                  const std::string& captionBefore, int token) {
     if (!Continues(token))
-        Push(Step{Kind::Element, token, i, j, {}, before});
+        Push(Step{Kind::Element, token, i, j, {}, before, captionBefore});
 }
 
 void UndoHistory::ChangedWithinNewest() {
@@ -46,13 +47,14 @@ void UndoHistory::Discard(int token) {
     --m_position;
 }
 
-bool UndoHistory::SettleElement(const Tape& tape, int token) {
+bool UndoHistory::SettleElement(Tape& tape, int token) {
     if (token == 0 || m_undo.empty())
         return false;
     const Step& s = m_undo.back();
     if (s.token != token || s.kind != Kind::Element || s.matrix >= static_cast<int>(tape.size()))
         return false;
-    const auto& elems = tape[static_cast<std::size_t>(s.matrix)].elems;
+    ElemMatrix& m = tape[static_cast<std::size_t>(s.matrix)];
+    const auto& elems = m.elems;
     if (s.elem >= static_cast<int>(elems.size()) ||
         !SameValue(elems[static_cast<std::size_t>(s.elem)], s.otherElem))
         return false;
@@ -60,6 +62,7 @@ bool UndoHistory::SettleElement(const Tape& tape, int token) {
     // saw the element changed, which the tape no longer is.
     if (AtSaved())
         m_saved.reset();
+    m.caption = s.otherCaption;
     m_undo.pop_back();
     --m_position;
     return true;
@@ -93,6 +96,7 @@ bool UndoHistory::Apply(Step& step, Tape& tape, bool undo) {
         const Elem current = e;
         e = step.otherElem;
         step.otherElem = current;
+        std::swap(m.caption, step.otherCaption);
         return true;
     }
     }
@@ -115,7 +119,7 @@ bool UndoHistory::Undo(Tape& tape) {
     if (tape.empty())
         return false;
     // Beyond the recorded steps the newest matrix comes off.
-    Step step{Kind::Appended, 0, 0, 0, std::move(tape.back()), {}};
+    Step step{Kind::Appended, 0, 0, 0, std::move(tape.back()), {}, {}};
     tape.pop_back();
     m_redo.push_back(std::move(step));
     --m_position;

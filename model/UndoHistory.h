@@ -16,6 +16,7 @@
 #include "model/ElemMatrix.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 class UndoHistory {
@@ -27,8 +28,11 @@ public:
     void Appended(int token = 0);
     // Matrix i is about to be replaced; `before` is what it holds now.
     void Replacing(int i, const ElemMatrix& before, int token);
-    // Element j of matrix i is about to change; `before` is its value now.
-    void ElementChanging(int i, int j, const Elem& before, int token);
+    // Element j of matrix i is about to change; `before` is its value now
+    // and `captionBefore` the matrix's caption, which the edit may change
+    // too: Undo and Redo exchange both.
+    void ElementChanging(int i, int j, const Elem& before, const std::string& captionBefore,
+                         int token);
     // The newest step is the one with this token and the tape changed
     // within it again, outside any recording: a save made since no longer
     // matches the tape.
@@ -37,9 +41,9 @@ public:
     // this token (a preview whose entry was cancelled).
     void Discard(int token);
     // Takes back the newest step when it has this token and changed one
-    // element that is again as it was (an edit typed back to its start);
-    // true when it did.
-    bool SettleElement(const Tape& tape, int token);
+    // element that is again as it was (an edit typed back to its start),
+    // putting the matrix's caption back as well; true when it did.
+    bool SettleElement(Tape& tape, int token);
 
     // -- Undo and Redo on the tape. False when there is nothing to do.
     bool Undo(Tape& tape);
@@ -70,6 +74,7 @@ private:
         int elem = 0;
         ElemMatrix other; // Appended: the matrix while it is off the tape
         Elem otherElem;
+        std::string otherCaption; // Element: the matrix's caption on the other side
     };
 
     // Whether the newest step has this token and the tape is not saved

@@ -1,6 +1,7 @@
 #include "model/VorlenDoc.h"
 
 #include "model/Archive.h"
+#include "model/Captions.h"
 #include "model/ShortenedNumber.h"
 #include "res/CommandIds.h"
 #include "seams/LongWork.h"
@@ -22,6 +23,11 @@ void CVorlenDoc::AppendMatrix(FractionMatrix m, int type, int labels, int token)
     UpdateModifiedFlag();
 }
 
+void CVorlenDoc::CaptionNewest(std::string caption) {
+    if (!m_matrices.empty())
+        m_matrices.back().caption = std::move(caption);
+}
+
 bool CVorlenDoc::Undo() {
     if (!m_history.Undo(m_matrices))
         return false;
@@ -37,7 +43,13 @@ bool CVorlenDoc::Redo() {
 }
 
 void CVorlenDoc::ElementChanging(int i, int j, const Elem& before, int token) {
-    m_history.ElementChanging(i, j, before, token);
+    if (i < 0 || i >= static_cast<int>(m_matrices.size())) {
+        m_history.ElementChanging(i, j, before, {}, token);
+        return;
+    }
+    std::string& caption = m_matrices[static_cast<std::size_t>(i)].caption;
+    m_history.ElementChanging(i, j, before, caption, token);
+    caption = caption::Edited(caption);
 }
 
 void CVorlenDoc::SettleElementChange(int token) {
@@ -52,7 +64,9 @@ void CVorlenDoc::MatrixReplacing(int i, const ElemMatrix& before, int token) {
 void CVorlenDoc::ReplaceNewest(const FractionMatrix& m, int type) {
     if (m_matrices.empty())
         return;
+    std::string caption = std::move(m_matrices.back().caption);
     m_matrices.back() = ElemMatrix(m, type, 0);
+    m_matrices.back().caption = std::move(caption);
     m_history.ChangedWithinNewest();
     UpdateModifiedFlag();
 }
@@ -128,8 +142,9 @@ bool CVorlenDoc::ComputeOnWorkMatrix(const std::function<void(FractionMatrix&)>&
     return true;
 }
 
-void CVorlenDoc::AppendAndUpdate(FractionMatrix m, int type) {
+void CVorlenDoc::AppendAndUpdate(FractionMatrix m, int type, std::string caption) {
     AppendMatrix(std::move(m), type, 0);
+    CaptionNewest(std::move(caption));
     UpdateAllViews();
 }
 
@@ -158,18 +173,21 @@ void CVorlenDoc::RunUnary(const UnaryCommand& command) {
         AfxMessageBox(command.refused);
         return;
     }
-    AppendAndUpdate(workMatrix, type);
+    AppendAndUpdate(workMatrix, type, command.caption);
 }
 
 void CVorlenDoc::OnTranspose() {
-    RunUnary({.op = Always<&FractionMatrix::Transpose>, .keepType = true});
+    RunUnary({.op = Always<&FractionMatrix::Transpose>,
+              .keepType = true,
+              .caption = caption::kTranspose});
 }
 
 void CVorlenDoc::OnInverse() {
     // Invert refuses a singular matrix, leaving it as it was.
     RunUnary({.notSquare = "The Matrix Must Be Square To Be Invertible",
               .op = [](FractionMatrix& m) { return m.Invert(); },
-              .refused = "The Matrix Is Not Invertible"});
+              .refused = "The Matrix Is Not Invertible",
+              .caption = caption::kInverse});
 }
 
 void CVorlenDoc::OnAdjoint() {
@@ -192,7 +210,7 @@ void CVorlenDoc::OnAdjoint() {
                                MB_YESNO) != IDYES)
         return;
     workMatrix = std::move(adjoint);
-    AppendAndUpdate(workMatrix, Normal);
+    AppendAndUpdate(workMatrix, Normal, caption::kAdjoint);
 }
 
 void CVorlenDoc::OnDeterminant() {
@@ -212,15 +230,18 @@ void CVorlenDoc::OnDeterminant() {
 }
 
 void CVorlenDoc::OnRref() {
-    RunUnary({.op = Always<&FractionMatrix::ReduceRowEchelon>, .keepType = true});
+    RunUnary({.op = Always<&FractionMatrix::ReduceRowEchelon>,
+              .keepType = true,
+              .caption = caption::kRref});
 }
 
 void CVorlenDoc::OnUpperTriangular() {
-    RunUnary({.op = Always<&FractionMatrix::UpperTriangular>});
+    RunUnary(
+        {.op = Always<&FractionMatrix::UpperTriangular>, .caption = caption::kUpperTriangular});
 }
 
-void CVorlenDoc::RunBinary(const char* tooFew, const char* incompatible,
-                           BinaryOperation operation) {
+void CVorlenDoc::RunBinary(const char* tooFew, const char* incompatible, BinaryOperation operation,
+                           const char* caption) {
     // A is the second-to-last matrix, B the last; workMatrix ends up holding
     // A (or the result), as after any load.
     const int n = static_cast<int>(m_matrices.size());
@@ -240,19 +261,21 @@ void CVorlenDoc::RunBinary(const char* tooFew, const char* incompatible,
         return;
     }
     workMatrix = std::move(*result);
-    AppendAndUpdate(workMatrix, Normal);
+    AppendAndUpdate(workMatrix, Normal, caption);
 }
 
 void CVorlenDoc::OnAddMatrices() {
-    RunBinary("Need Two Matrices To Add!", "Incompatible Sizes for Addition", Sum);
+    RunBinary("Need Two Matrices To Add!", "Incompatible Sizes for Addition", Sum, caption::kSum);
 }
 
 void CVorlenDoc::OnSubtractMatrices() {
-    RunBinary("Need Two Matrices To Subtract!", "Incompatible Sizes for Subtraction", Difference);
+    RunBinary("Need Two Matrices To Subtract!", "Incompatible Sizes for Subtraction", Difference,
+              caption::kDifference);
 }
 
 void CVorlenDoc::OnMultiplyMatrices() {
-    RunBinary("Need Two To Multiply!", "Incompatible Sizes for Multiplication", Product);
+    RunBinary("Need Two To Multiply!", "Incompatible Sizes for Multiplication", Product,
+              caption::kProduct);
 }
 
 void CVorlenDoc::OnCommuteMatrices() {
@@ -287,6 +310,7 @@ void CVorlenDoc::StoreOrRecall(int slot) {
     if (m_nMemMode == MemRecall && memory) {
         m_matrices.push_back(ElemMatrix::LabellessCopy(*memory));
         m_history.Appended();
+        CaptionNewest(caption::Recalled(slot));
         m_nMemMode = MemNone;
         m_bRecalled = true;
         UpdateModifiedFlag();

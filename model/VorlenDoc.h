@@ -44,6 +44,11 @@ public:
     // back (see the history below), and marks the document modified. The
     // caller redraws.
     void AppendMatrix(FractionMatrix m, int type, int labels, int token = 0);
+    // Says how the newest matrix was made (ElemMatrix::caption); nothing on
+    // an empty tape. Every command that appends calls it once the matrix is
+    // on the tape, before the views redraw; Undo and Redo carry the caption
+    // with the matrix.
+    void CaptionNewest(std::string caption);
     // Empties the tape and memories A to D; the revision backup stays.
     void ClearAll();
     // True when one of the memories A to D holds a matrix (which is saved
@@ -76,7 +81,8 @@ public:
     // editing, one revision, one entry): the calls with the same token make
     // one step.
     int NewChangeToken() { return ++m_lastToken; }
-    // Element j of matrix i is about to change (before is its value now).
+    // Element j of matrix i is about to change (before is its value now);
+    // its caption says so (caption::Edited), as part of the same step.
     void ElementChanging(int i, int j, const Elem& before, int token);
     // The editing with this token ended: a step whose element is back at
     // its first value is taken back, and then the modified flag follows.
@@ -84,7 +90,8 @@ public:
     // Matrix i is about to be replaced (before is what it holds now).
     void MatrixReplacing(int i, const ElemMatrix& before, int token);
     // The newest matrix, a preview, becomes m with the given type and no
-    // labels; the step that appended or revised it covers this too.
+    // labels, keeping its caption; the step that appended or revised it
+    // covers this too.
     void ReplaceNewest(const FractionMatrix& m, int type);
     // A cancelled entry: its preview, the newest matrix, goes with the step
     // that appended it (named by its token).
@@ -197,16 +204,17 @@ private:
     // when op completes. False, with workMatrix unchanged, when the work was
     // cancelled or could not start because another one is running.
     bool ComputeOnWorkMatrix(const std::function<void(FractionMatrix&)>& op);
-    void AppendAndUpdate(FractionMatrix m, int type);
+    void AppendAndUpdate(FractionMatrix m, int type, std::string caption);
     // A command on the newest matrix that appends what `op` makes of it:
     // refused with `notSquare` (when set) for a matrix that is not square,
     // and with `refused` when `op` finds no result. The result has the
-    // newest matrix's type when `keepType`, else Normal.
+    // newest matrix's type when `keepType`, else Normal, and the caption.
     struct UnaryCommand {
         const char* notSquare = nullptr;
         std::function<bool(FractionMatrix&)> op;
         const char* refused = nullptr;
         bool keepType = false;
+        const char* caption = "";
     };
     void RunUnary(const UnaryCommand& command);
     // Whether the current matrix (in workMatrix) has row r / column c; if
@@ -215,14 +223,17 @@ private:
     bool CheckColumn(int c) const;
     // Appends workMatrix with the type of the current matrix and the given
     // row labels (one per row, kNoLabel for a row left unlabelled), then
-    // redraws.
-    void AppendLabelled(const std::vector<std::string>& labels);
+    // redraws. Its caption is `caption`, or when that is empty the labels
+    // of the changed rows (caption::RowOperation).
+    void AppendLabelled(const std::vector<std::string>& labels, const std::string& caption = {});
     // Combines the last two matrices, A (second-to-last) and B (last), into
     // operation(A, B) and appends it; shows `tooFew` with fewer than two
-    // matrices and `incompatible` when the sizes do not fit.
+    // matrices and `incompatible` when the sizes do not fit. The result
+    // gets the caption.
     using BinaryOperation = std::optional<FractionMatrix> (*)(const FractionMatrix&,
                                                               const FractionMatrix&);
-    void RunBinary(const char* tooFew, const char* incompatible, BinaryOperation operation);
+    void RunBinary(const char* tooFew, const char* incompatible, BinaryOperation operation,
+                   const char* caption);
     // Asks whether to go on when a command would append more than
     // kStepsAskAbove matrices; true when it may.
     static bool MayAppend(std::size_t count);

@@ -15,6 +15,7 @@ enum BkMode : int { TRANSPARENT = 1, OPAQUE = 2 };
 // DrawText formats; combine one horizontal, one vertical and SINGLELINE.
 enum DrawTextFormat : unsigned {
     DT_TOP = 0x00,
+    DT_LEFT = 0x00,
     DT_CENTER = 0x01,
     DT_VCENTER = 0x04,
     DT_BOTTOM = 0x08,

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     if (argc != 2)
         return 2;
     const std::string folder = argv[1];
-    std::vector<DocumentData> docs(4);
+    std::vector<DocumentData> docs(5);
     docs[1].matrices = {MatrixOf({"1/2", "-3"}, 1, 2, Normal)};
     docs[2].matrices = {
         MatrixOf({"1", "2", "3", "4", "5", "6"}, 2, 3, Augmented),
@@ -39,6 +39,10 @@ int main(int argc, char** argv) {
     docs[2].memories[1] = MatrixOf({"7"}, 1, 1, Normal);
     docs[3].matrices = {MatrixOf({"12345678901234567890/3", "0", "1", "-1"}, 2, 2, Tableau)};
     docs[3].memories[0] = MatrixOf({"1", "2"}, 2, 1, Split);
+    // Captions, in the block that follows the memories.
+    docs[4] = docs[2];
+    docs[4].matrices[0].caption = "entered";
+    docs[4].matrices[1].caption = "R2-4R1 ↔ A⁻¹";
     for (std::size_t i = 0; i < docs.size(); ++i) {
         const std::string bytes = EncodeDocument(docs[i]);
         const std::string name = folder + "/doc" + std::to_string(i);
@@ -48,6 +52,9 @@ int main(int argc, char** argv) {
         std::string changed = bytes;
         changed[changed.size() / 2] = static_cast<char>(changed[changed.size() / 2] ^ 0x5A);
         Write(name + "-changed.vln", changed);
+        // The last bytes cut off: for a document with captions, inside their
+        // block.
+        Write(name + "-end-cut.vln", bytes.substr(0, bytes.size() - 3));
     }
     return 0;
 }

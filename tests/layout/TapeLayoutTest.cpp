@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -393,6 +394,129 @@ INSTANTIATE_TEST_SUITE_P(
                       HitCase{"ThirdRowOfTheMiddleMatrix", -6, 388, std::pair{1, 2}},
                       HitCase{"BetweenMatrices", -6, 410, std::nullopt}),
     ByName());
+
+// -- Captions
+
+struct CaptionCase {
+    friend void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.name; }
+    std::string name;
+    std::string caption;
+    std::vector<std::string> labels; // none: built without labels
+    YDirection dir;
+    int rightEdge;
+    std::string shown; // "" when none is shown
+    CRect box;
+};
+
+class Caption : public ::testing::TestWithParam<CaptionCase> {};
+
+TEST_P(Caption, StandsInTheMarginOrIsShortened) {
+    // One column of ten digits: W = 100, and v = 0 for centreX 58; the
+    // caption starts where labels would, at 120.
+    const CaptionCase& c = GetParam();
+    ElemMatrix m = Matrix("1234567890; 1", Normal, c.labels);
+    m.caption = c.caption;
+    MatrixPlace p = PlaceMatrix(m, 58, c.dir == YDirection::Down ? 50 : -100, c.dir, false);
+    PlaceCaption(m, c.rightEdge, p);
+    EXPECT_EQ(p.captionText, c.shown);
+    EXPECT_EQ(p.captionBox, c.box);
+    if (!c.shown.empty()) {
+        EXPECT_LE(p.captionBox.right, c.rightEdge);
+        EXPECT_GT(p.captionBox.left, p.shadow.right) << "clear of the card and its shadow";
+        EXPECT_GT(p.captionBox.left, p.rightBracket[1].x) << "clear of the bracket";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Margin, Caption,
+    ::testing::Values(
+        CaptionCase{"Whole", "RREF", {}, YDirection::Down, 400, "RREF", {120, 33, 160, 67}},
+        CaptionCase{"JustFits", "RREF", {}, YDirection::Down, 160, "RREF", {120, 33, 160, 67}},
+        CaptionCase{"Shortened",
+                    "upper triangular form",
+                    {},
+                    YDirection::Down,
+                    200,
+                    "upper tr…",
+                    {120, 33, 200, 67}},
+        CaptionCase{
+            "CharactersNotBytes", "Aᵀ", {}, YDirection::Down, 400, "Aᵀ", {120, 33, 144, 67}},
+        CaptionCase{"ShortenedBetweenCharacters",
+                    "A⁻¹A⁻¹A⁻¹",
+                    {},
+                    YDirection::Down,
+                    168,
+                    "A⁻¹A…",
+                    {120, 33, 168, 67}},
+        CaptionCase{
+            "TooLittleRoomLeftOut", "upper triangular form", {}, YDirection::Down, 152, "", {}},
+        CaptionCase{"NoRoomAtAll", "AB", {}, YDirection::Down, 100, "", {}},
+        CaptionCase{
+            "ShortCaptionInLittleRoom", "AB", {}, YDirection::Down, 152, "AB", {120, 33, 144, 67}},
+        CaptionCase{"BesideLabelsNone", "RREF", {"R1", "NULL"}, YDirection::Down, 400, "", {}},
+        CaptionCase{"AllLabelsNull",
+                    "RREF",
+                    {"NULL", "NULL"},
+                    YDirection::Down,
+                    400,
+                    "RREF",
+                    {120, 33, 160, 67}},
+        CaptionCase{"NoCaption", "", {}, YDirection::Down, 400, "", {}},
+        CaptionCase{"OnAPage", "RREF", {}, YDirection::Up, 400, "RREF", {120, -83, 160, -117}}),
+    ByName());
+
+// Ordered top below bottom, whichever way y grows.
+CRect Normalised(CRect r) {
+    if (r.top > r.bottom)
+        std::swap(r.top, r.bottom);
+    return r;
+}
+
+bool Overlap(const CRect& a, const CRect& b) {
+    const CRect p = Normalised(a), q = Normalised(b);
+    return p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom;
+}
+
+TEST(TapeCaptions, StayInTheMarginClearOfEveryMatrix) {
+    std::vector<ElemMatrix> tape{Matrix("1 2; 3 4"), Matrix("5"), Matrix("1/2 3; 4 5; 6 7"),
+                                 Matrix("8 9", Normal, {"R1"})};
+    const char* captions[] = {"entered", "recalled from A", "A⁻¹", "R1"};
+    for (std::size_t i = 0; i < tape.size(); ++i)
+        tape[i].caption = captions[i];
+    const TapeLayout layout(tape, TapeMetrics{500, 300, false});
+    const auto& places = layout.Matrices();
+    ASSERT_EQ(places.size(), tape.size());
+    EXPECT_TRUE(places[3].captionText.empty()) << "a labelled matrix shows none";
+    for (std::size_t i = 0; i + 1 < places.size(); ++i) {
+        SCOPED_TRACE(captions[i]);
+        const CRect box = places[i].captionBox;
+        EXPECT_EQ(places[i].captionText, captions[i]);
+        EXPECT_LE(box.right, layout.ScrollWidth() - 8);
+        EXPECT_EQ(box.top, places[i].y - 17) << "level with the first row";
+        for (std::size_t j = 0; j < places.size(); ++j) {
+            EXPECT_FALSE(Overlap(box, places[j].card)) << "card of matrix " << j;
+            EXPECT_FALSE(Overlap(box, places[j].shadow)) << "shadow of matrix " << j;
+            for (const CRect& label : places[j].labelBoxes)
+                EXPECT_FALSE(Overlap(box, label)) << "label of matrix " << j;
+        }
+    }
+}
+
+TEST(PrintedPage, CaptionsReachNoFurtherThanThePage) {
+    std::vector<ElemMatrix> tape{Matrix("1 2"), Matrix(Digits(30))};
+    tape[0].caption = "RREF";
+    tape[1].caption = "a caption far too long for what is left of the page";
+    const auto places = printing::PlacePage(tape, {0, 2}, 1, 200);
+    ASSERT_EQ(places.size(), 2u);
+    EXPECT_EQ(places[0].place.captionText, "RREF");
+    const CRect box = places[0].place.captionBox;
+    EXPECT_EQ(box.top, printing::kFirstRowY + 17);
+    EXPECT_EQ(box.bottom, printing::kFirstRowY - 17);
+    const std::string& cut = places[1].place.captionText;
+    ASSERT_FALSE(cut.empty());
+    EXPECT_TRUE(cut.ends_with("…")) << cut;
+    EXPECT_LE(places[1].place.captionBox.right, 400 - printing::kWidthMargin);
+}
 
 // -- A printed page
 

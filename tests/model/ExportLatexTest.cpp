@@ -310,6 +310,102 @@ TEST(TapeLines, FirstMatrixHasNoArrowEvenWithLabels) {
     EXPECT_TRUE(lines[0].starts_with("&\\begin{bmatrix}")) << lines[0];
 }
 
+// -- Captions
+
+struct CaptionCase {
+    friend void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.name; }
+    std::string name;
+    std::string caption;
+    std::string latex;
+};
+
+class CaptionLatex : public ::testing::TestWithParam<CaptionCase> {};
+
+TEST_P(CaptionLatex, IsTextThatCompiles) {
+    EXPECT_EQ(LatexCaption(GetParam().caption), GetParam().latex);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Captions, CaptionLatex,
+    ::testing::Values(
+        CaptionCase{"Plain", "RREF", "RREF"}, CaptionCase{"Transpose", "Aᵀ", "A$^{\\mathsf{T}}$"},
+        CaptionCase{"Inverse", "A⁻¹", "A$^{-1}$"}, CaptionCase{"MinusSign", "A − B", "A $-$ B"},
+        CaptionCase{"Interchange", "R1 ↔ R3", "R1 $\\leftrightarrow$ R3"},
+        CaptionCase{"Ellipsis", "step 3 of RREF…", "step 3 of RREF\\ldots{}"},
+        CaptionCase{"SpecialCharacters", "100% & $x_1$ {#} ~^\\",
+                    "100\\% \\& \\$x\\_1\\$ \\{\\#\\} "
+                    "\\textasciitilde{}\\textasciicircum{}\\textbackslash{}"},
+        CaptionCase{"AngleBracketsAndBar", "<a|b>", "\\textless{}a\\textbar{}b\\textgreater{}"},
+        CaptionCase{"OtherCharacters", "日本 é", "?? ?"},
+        CaptionCase{"BrokenBytes",
+                    "a\xff\xfe\xe2\x86"
+                    "b",
+                    "a???b"},
+        CaptionCase{"ControlCharacters", "a\n\nb\t", "a  b "}),
+    ByName());
+
+struct RelationCase {
+    friend void PrintTo(const RelationCase& c, std::ostream* os) { *os << c.name; }
+    std::string name;
+    std::vector<std::string> labels; // none: a matrix without labels
+    std::string caption;
+    std::string opening; // how the second line of the tape starts
+};
+
+class CaptionRelation : public ::testing::TestWithParam<RelationCase> {};
+
+TEST_P(CaptionRelation, StandsOverTheSignThatLeadsToTheMatrix) {
+    const RelationCase& c = GetParam();
+    ElemMatrix second = Stored("1 2; 3 4", Normal, c.labels);
+    second.caption = c.caption;
+    const std::vector<std::string> lines = TapeLines(TapeAsLatex({Stored("1 2; 3 4"), second}));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[1].starts_with(c.opening + "\\begin{bmatrix}")) << lines[1];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Relations, CaptionRelation,
+    ::testing::Values(
+        RelationCase{"NoCaptionNoLabels", {}, "", "&"},
+        RelationCase{"NoCaptionWithLabels", {"R2", "R1"}, "", "\\sim{} &"},
+        RelationCase{"CaptionOverEquals", {}, "RREF", "\\overset{\\text{RREF}}{=}{} &"},
+        RelationCase{"CaptionOverSim",
+                     {"R1-3R2", "NULL"},
+                     "pivot on (2, 1)",
+                     "\\overset{\\text{pivot on (2, 1)}}{\\sim}{} &"},
+        RelationCase{
+            "CaptionRepeatingTheLabelsIsLeftOut", {"NULL", "R2-3R1"}, "R2-3R1", "\\sim{} &"},
+        RelationCase{"AllLabelsNullTakesEquals",
+                     {"NULL", "NULL"},
+                     "entered",
+                     "\\overset{\\text{entered}}{=}{} &"}),
+    ByName());
+
+TEST(TapeLines, FirstMatrixCaptionStandsBeforeIt) {
+    ElemMatrix first = Stored("1 2; 3 4");
+    first.caption = "entered";
+    const std::vector<std::string> lines = TapeLines(TapeAsLatex({first}));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0].starts_with("\\text{entered}\\quad &\\begin{bmatrix}")) << lines[0];
+}
+
+// Captions of every kind, those a file can bring included, compile.
+TEST_F(ExportLatex, CaptionsCompileWithPdflatex) {
+    if (!HavePdflatex())
+        GTEST_SKIP() << "pdflatex is not installed (Debian package texlive-latex-base); the "
+                        "exported LaTeX was not compiled";
+    const std::vector<std::string> captions = {
+        "entered", "Aᵀ", "A⁻¹ − B ↔ C…", "100% & $x_1$ {#} ~^\\ <|>", "日本 \xff\n\n", "R1 ↔ R2"};
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        Push("1 2; 3 4", Normal,
+             i % 2 == 1 ? std::vector<std::string>{"R2", "R1"} : std::vector<std::string>{});
+        doc.m_matrices.back().caption = captions[i];
+    }
+    answer = dir.File("captions.tex");
+    ASSERT_TRUE(doc.ExportLatex());
+    EXPECT_TRUE(Pdflatex(dir, "captions.tex")) << ReadFile(dir.File("pdflatex.out"));
+}
+
 // A worked reduction in six steps, with fractions in adjacent rows (47/3
 // under -2/3) and in the labels, a transpose and a pasted matrix between
 // them, compiled and rendered: in every matrix the rows' ink stays apart,

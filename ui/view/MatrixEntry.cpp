@@ -1,5 +1,6 @@
 #include "ui/view/MatrixEntry.h"
 
+#include "model/Captions.h"
 #include "model/VorlenDoc.h"
 #include "qt/UpDown.h"
 #include "seams/MessageBox.h"
@@ -60,6 +61,7 @@ void CMatrixEntry::BeginEntry() {
     m_nEntryToken = m_doc.NewChangeToken();
     const CNewMatrixDlg& dlg = *m_pNewMatrixDlg;
     m_doc.AppendMatrix(FractionMatrix(dlg.Rows(), dlg.Cols()), dlg.Type(), 0, m_nEntryToken);
+    m_doc.CaptionNewest(caption::kEntered);
     m_nTapeWithPreview = m_doc.m_matrices.size();
     m_host.EditingChanged();
     m_host.OnUpdate();
@@ -201,6 +203,7 @@ void CMatrixEntry::RebuildRevisePreview() {
         }
     }
     m_doc.ReplaceNewest(w, dlg.Type());
+    m_doc.CaptionNewest(caption::kRevised);
     m_host.OnUpdate();
     if (refusal)
         AfxMessageBox(refusal, MB_OK);

@@ -65,7 +65,23 @@ const std::string* LabelOf(const ElemMatrix& m, const MatrixPlace& p, int r) {
     return label == kNoLabel ? nullptr : &label;
 }
 
+// The caption beside the matrix where the layout put one, in a lighter and
+// smaller face than the elements; the font and colour are put back.
+void PaintCaption(CDC& dc, const MatrixPlace& p, const CFontSpec& font) {
+    if (p.captionText.empty())
+        return;
+    const CFontSpec previousFont = dc.SelectFont(font);
+    const COLORREF previousColor = dc.SetTextColor(kCaptionText);
+    dc.SetBkMode(TRANSPARENT);
+    dc.DrawText(p.captionText, p.captionBox, kLeftLine);
+    dc.SetTextColor(previousColor);
+    dc.SelectFont(previousFont);
+}
+
 } // namespace
+
+const CFontSpec kCaptionFont{"Times New Roman", 14, 400};
+const CFontSpec kPrintedCaptionFont{"Times New Roman", 12, 400};
 
 void PaintFraction(CDC& dc, const Elem& e, const ElemBox& box, YDirection dir) {
     const Orientation o = dir == YDirection::Down ? kScreen : kPage;
@@ -137,6 +153,7 @@ void PaintMatrix(CDC& dc, const ElemMatrix& m, const MatrixPlace& p, int fromEnd
         dc.DrawText(*label, box, kCentredLine);
     }
     dc.SelectPen(previous);
+    PaintCaption(dc, p, kCaptionFont);
 }
 
 void PaintPrintedMatrix(CDC& dc, const ElemMatrix& m, const MatrixPlace& p) {
@@ -154,6 +171,7 @@ void PaintPrintedMatrix(CDC& dc, const ElemMatrix& m, const MatrixPlace& p) {
             if (const std::string* label = LabelOf(m, p, r))
                 dc.DrawText(*label, p.labelBoxes[static_cast<std::size_t>(r)], kCentredLine);
     }
+    PaintCaption(dc, p, kPrintedCaptionFont);
 }
 
 void PaintBand(CDC& dc, const ElemMatrix& m, const MatrixPlace& p, int mode, int first, int count) {

@@ -7,6 +7,12 @@
 #include "layout/TapeLayout.h"
 
 class CDC;
+struct CFontSpec;
+
+// The faces of the captions beside the matrices, on the screen and on a
+// printed page.
+extern const CFontSpec kCaptionFont;
+extern const CFontSpec kPrintedCaptionFont;
 
 // The stacked fraction of e in its box: on the screen (box.y grows
 // downwards) or on a page (upwards), as the direction says.
@@ -16,12 +22,12 @@ void PaintDecimal(CDC& dc, const Elem& e, const ElemBox& box);
 
 // Matrix m on the screen, placed at p (YDirection::Down): card, shadow,
 // elements (as decimals when p.decimal), separators, brackets and labels;
-// fromEnd counts the matrices after this one (0 for the current matrix)
+// then its caption; fromEnd counts the matrices after this one (0 for the current matrix)
 // and picks the card colour. A matrix whose fields disagree, or that
 // changed shape since p was computed, draws nothing.
 void PaintMatrix(CDC& dc, const ElemMatrix& m, const MatrixPlace& p, int fromEnd);
 // Matrix m on a printed page, placed at p (YDirection::Up): no card, and
-// only the texts of the labels.
+// only the texts of the labels, and the caption.
 void PaintPrintedMatrix(CDC& dc, const ElemMatrix& m, const MatrixPlace& p);
 // Highlights `count` rows (mode 0) or columns (mode 1) of m from number
 // `first` (counted from 1), its fractions placed at p's centre and first

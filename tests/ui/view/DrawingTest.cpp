@@ -508,4 +508,76 @@ TEST(MatrixBand, RangeOutsideTheMatrixDrawsNothing) {
     }
 }
 
+// -- Captions
+
+// Matrix "7" with a caption, placed at (200, 50) with room to the right:
+// W = 40, v = 172, so the caption starts at 232.
+CRecordingDC DrawCaptioned(bool printed) {
+    ElemMatrix m = Matrix("7");
+    m.caption = "RREF";
+    MatrixPlace p = PlaceMatrix(m, 200, printed ? -100 : 50,
+                                printed ? YDirection::Up : YDirection::Down, false);
+    PlaceCaption(m, 400, p);
+    CRecordingDC dc;
+    dc.SelectPen(kCallersPen);
+    dc.calls.clear();
+    if (printed)
+        PaintPrintedMatrix(dc, m, p);
+    else
+        PaintMatrix(dc, m, p, 0);
+    return dc;
+}
+
+struct CaptionDrawingCase {
+    friend void PrintTo(const CaptionDrawingCase& c, std::ostream* os) { *os << c.name; }
+    std::string name;
+    bool printed;
+    CRect box;
+    CFontSpec font;
+};
+
+class CaptionDrawing : public ::testing::TestWithParam<CaptionDrawingCase> {};
+
+TEST_P(CaptionDrawing, IsItsTextInItsBoxInTheCaptionFaceLast) {
+    const CaptionDrawingCase& c = GetParam();
+    const CRecordingDC dc = DrawCaptioned(c.printed);
+    const auto texts = dc.Of(Op::DrawText);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, "7");
+    const DCCall& caption = texts[1];
+    EXPECT_EQ(caption.text, "RREF");
+    EXPECT_EQ(caption.rect, c.box);
+    EXPECT_EQ(caption.format, drawing::kLeftLine);
+    EXPECT_EQ(caption.font, c.font);
+    EXPECT_EQ(caption.textColor, drawing::kCaptionText);
+    EXPECT_EQ(caption.bkMode, TRANSPARENT);
+    // The element's font and colour come back afterwards.
+    const DCCall& last = dc.calls.back();
+    EXPECT_EQ(last.op, Op::SelectFont);
+    EXPECT_EQ(last.font, CFontSpec{});
+    EXPECT_EQ(last.textColor, RGB(0, 0, 0));
+    // Nothing else is drawn where the caption stands.
+    for (const DCCall& fill : dc.Of(Op::FillRect))
+        EXPECT_GE(caption.rect.left, fill.rect.right) << "card or shadow";
+    for (const DCCall& line : dc.Of(Op::Polyline))
+        for (const CPoint& point : line.points)
+            EXPECT_LT(point.x, caption.rect.left) << "bracket";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, CaptionDrawing,
+    ::testing::Values(CaptionDrawingCase{"Screen", false, {232, 33, 272, 67}, kCaptionFont},
+                      CaptionDrawingCase{"Page", true, {232, -83, 272, -117}, kPrintedCaptionFont}),
+    ByName());
+
+TEST(CaptionDrawing, NothingWithoutAPlacedCaption) {
+    ElemMatrix m = Matrix("7", Normal, {"R1"});
+    m.caption = "R1";
+    MatrixPlace p = PlaceMatrix(m, 200, 50, YDirection::Down, false);
+    PlaceCaption(m, 400, p);
+    CRecordingDC dc;
+    PaintMatrix(dc, m, p, 0);
+    EXPECT_EQ(TextsOf(dc), (std::vector<std::string>{"7", "R1"})) << "the label only";
+}
+
 } // namespace

@@ -308,6 +308,32 @@ TEST_F(EntryRevise, UndoTakesBackARevisionAndItsTypedElementsThenTheMatrix) {
     EXPECT_EQ(doc.m_matrices.size(), 2u);
 }
 
+TEST_F(EntryRevise, CaptionsSayEnteredAndRevisedAndUndoGivesThemBack) {
+    ShowTape({});
+    Command(ID_ENTER_MATRIX);
+    TypeInto(Entry(), 1018, "2");
+    TypeInto(Entry(), 1019, "2");
+    QTest::keyClick(Entry().GetEdit(1018), Qt::Key_Return);
+    Paint();
+    Type("7\r1/2\r-3\r4\r");
+    ASSERT_EQ(NewestText(), "7 1/2; -3 4");
+    EXPECT_EQ(doc.m_matrices.back().caption, "entered") << "typing what is entered is no edit";
+
+    Command(ID_REVISE_MATRIX);
+    TypeInto(Revise(), 1086, "1");
+    TypeInto(Revise(), 1087, "2");
+    ClickControl(Revise(), IDC_OK);
+    Type("5");
+    Key(Qt::Key_Escape);
+    ASSERT_EQ(NewestText(), "7 1/2; 5 0; -3 4");
+    EXPECT_EQ(doc.m_matrices.back().caption, "revised");
+
+    Command(ID_UNDO_OPERATION); // the typed element
+    Command(ID_UNDO_OPERATION); // the revision
+    ASSERT_EQ(NewestText(), "7 1/2; -3 4");
+    EXPECT_EQ(doc.m_matrices.back().caption, "entered");
+}
+
 TEST_F(EntryRevise, UndoWhileRevisingEndsTheRevisionAndTakesItBack) {
     ShowTape({"1 2; 3 4"});
     Command(ID_REVISE_MATRIX);

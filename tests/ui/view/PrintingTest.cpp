@@ -10,6 +10,7 @@
 #include "support/MessageRecorder.h"
 #include "support/TestPrinter.h"
 #include "support/ViewTestSupport.h"
+#include "ui/view/MatrixPainter.h"
 #include "ui/view/VorlenView.h"
 
 #include <QDir>
@@ -157,6 +158,29 @@ TEST_F(Printing, ThreeThreeRowMatricesShareAPageTwentyThreeUnitsApart) {
     ASSERT_EQ(fonts.size(), 2u);
     EXPECT_EQ(fonts[0].font, CVorlenView::PrintFont());
     EXPECT_EQ(fonts[1].font, CFontSpec{}) << "the caller's font is put back";
+}
+
+TEST_F(Printing, CaptionsArePrintedBesideTheirMatrices) {
+    Append("1 2; 3 4");
+    doc.CaptionNewest("entered");
+    Append("1 0; 0 1");
+    doc.CaptionNewest("RREF");
+    CPrintInfo info;
+    ASSERT_TRUE(PrepareDirect(info));
+    const CRecordingDC dc = PrintPage(1);
+    const auto places = printing::PlacePage(doc.m_matrices, view.PageStarts(), 1, 425);
+    ASSERT_EQ(places.size(), 2u);
+    std::vector<DCCall> captions;
+    for (const DCCall& text : dc.Of(DCCall::Op::DrawText))
+        if (text.font == kPrintedCaptionFont)
+            captions.push_back(text);
+    ASSERT_EQ(captions.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(captions[i].text, doc.m_matrices[i].caption);
+        EXPECT_EQ(captions[i].rect, places[i].place.captionBox);
+        EXPECT_EQ(captions[i].rect.top,
+                  printing::kFirstRowY - (68 + 23) * static_cast<int>(i) + 17);
+    }
 }
 
 TEST_F(Printing, AMatrixThatDoesNotFitOpensTheNextPageAtItsTop) {

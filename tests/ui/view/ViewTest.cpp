@@ -8,6 +8,7 @@
 #include "res/CommandIds.h"
 #include "seams/MessageBox.h"
 #include "support/ViewTestSupport.h"
+#include "ui/view/MatrixPainter.h"
 #include "ui/view/VorlenView.h"
 
 #include <QAction>
@@ -181,6 +182,45 @@ TEST_F(ViewTest, TapeOfThreeScrollsTheNewestToTheBottom) {
                  {x - 28, 442, kCurrentCard}};
     for (const auto& c : cards)
         EXPECT_EQ(image.pixelColor(c.v + 1 - sx, c.y - 15 - sy), c.card) << c.y;
+}
+
+// Captions drawn beside the matrices that have no labels, where the layout
+// says, clear of every other text and of every card.
+TEST_F(ViewTest, CaptionsStandClearOfLabelsAndTheNextMatrix) {
+    Append("1 2; 3 4");
+    doc.CaptionNewest("entered");
+    Append("5; 6; 7");
+    doc.CaptionNewest("recalled from C");
+    doc.AppendMatrix(M("1 2; 0 1"), Normal, 1);
+    doc.m_matrices.back().labels = {"R1-2R2", "NULL"};
+    doc.CaptionNewest("R1-2R2");
+    Append("1 2; 0 1");
+    doc.CaptionNewest("RREF");
+    view->OnInitialUpdate();
+    ShowWithViewport(400, 300);
+
+    CRecordingDC dc;
+    view->OnDraw(dc);
+    std::vector<DCCall> captions, others;
+    for (const DCCall& text : dc.Of(DCCall::Op::DrawText))
+        (text.font == kCaptionFont ? captions : others).push_back(text);
+    const auto& places = view->Layout().Matrices();
+    ASSERT_EQ(captions.size(), 3u);
+    const std::size_t captioned[] = {0, 1, 3};
+    for (std::size_t k = 0; k < captions.size(); ++k) {
+        const MatrixPlace& p = places[captioned[k]];
+        EXPECT_EQ(captions[k].text, doc.m_matrices[captioned[k]].caption);
+        EXPECT_EQ(captions[k].rect, p.captionBox);
+        const CRect& box = captions[k].rect;
+        for (const DCCall& other : others)
+            EXPECT_FALSE(box.left < other.rect.right && other.rect.left < box.right &&
+                         box.top < other.rect.bottom && other.rect.top < box.bottom)
+                << captions[k].text << " over " << other.text;
+        for (const DCCall& fill : dc.Of(DCCall::Op::FillRect))
+            EXPECT_FALSE(box.left < fill.rect.right && fill.rect.left < box.right &&
+                         box.top < fill.rect.bottom && fill.rect.top < box.bottom)
+                << captions[k].text << " over a card";
+    }
 }
 
 TEST_F(ViewTest, PaintingUsesTheTapeFontAndTheCardOrder) {
