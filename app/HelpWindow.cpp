@@ -37,6 +37,33 @@ second-to-last matrix A and the last matrix B into A+B, A&minus;B or A&times;B.
 Subtract.</li>
 </ul>
 
+<h3>Worked steps</h3>
+<p>The <b>Steps</b> menu writes a whole reduction onto the tape the way it is
+done by hand, one matrix per step, each row that changed labelled as the row
+operations label theirs. Column by column from the left: rows are exchanged
+when the pivot position holds 0 (or when a row below holds 1 or &minus;1 and
+the pivot position does not), the pivot row is scaled to 1, and then one matrix
+clears the rest of the column.</p>
+<ul>
+<li><b>RREF by Steps</b> (Ctrl+Shift+R) ends at the reduced row echelon form;
+<b>Echelon Form by Steps</b> (Ctrl+Shift+E) clears below the pivots only and
+never scales.</li>
+<li><b>Inverse by Steps</b> (Ctrl+Shift+I) adds [A | I], reduces it and adds
+the inverse; a singular matrix stops where no pivot is left.</li>
+<li><b>Determinant by Steps</b> (Ctrl+Shift+D) reduces to an echelon form and
+shows the determinant as the product of the diagonal, with (&minus;1) for an
+odd number of exchanges.</li>
+<li><b>Next Step</b> (Ctrl+Shift+N) adds only the next step of RREF by Steps,
+worked out from the current matrix as it is, so it follows on from steps made
+by hand.</li>
+<li><b>Avoid Fractions</b> clears a column with combined operations such as
+<i>3R2-2R1</i> (three times row 2 minus twice row 1), so a matrix of integers
+keeps integers until the last step scales the pivots to 1. The determinant then
+divides out the factor each combined operation brought in.</li>
+</ul>
+<p>More than a hundred steps are asked about first. Undo takes the steps back
+one at a time.</p>
+
 <h3>Editing elements</h3>
 <p>Any element of any matrix on the tape can be changed in place. The value is
 stored with every key, so the tape always shows what has been typed.</p>

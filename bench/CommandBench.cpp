@@ -52,4 +52,14 @@ BENCHMARK_CAPTURE(RunCommand, RrefAugmented, kAugmented, &CVorlenDoc::OnRref);
 BENCHMARK_CAPTURE(RunCommand, UpperTriangular, kSquare, &CVorlenDoc::OnUpperTriangular);
 BENCHMARK_CAPTURE(RunCommand, Transpose, kSquare, &CVorlenDoc::OnTranspose);
 
+// The worked reduction of a system, every step appended, laid out and
+// painted (the 40 x 41 one appends more than a hundred matrices and is
+// answered Yes).
+const Input kSystem10{"intaug_10.txt", Augmented};
+const Input kSystem40{"intaug_40.txt", Augmented};
+BENCHMARK_CAPTURE(RunCommand, RrefBySteps10, kSystem10, &CVorlenDoc::OnRrefBySteps)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunCommand, RrefBySteps40, kSystem40, &CVorlenDoc::OnRrefBySteps)
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "BenchData.h"
 
 #include "core/matrix/FractionMatrix.h"
+#include "core/matrix/StepCheck.h"
 
 #include <benchmark/benchmark.h>
 
@@ -142,3 +143,26 @@ void BM_Product(benchmark::State& state) {
 BENCHMARK(BM_Product)->Arg(10)->Arg(40)->Arg(99)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// Check Step on two 99 x 99 matrices of fractions with 20-digit numerators
+// and denominators: the newest one step away (argument 0) or four steps
+// away (argument 1), which needs the row-equivalence test.
+void BM_CheckStep(benchmark::State& state) {
+    std::mt19937_64 rng(20261216);
+    FractionMatrix previous(99, 99);
+    for (int i = 1; i <= 99; ++i)
+        for (int j = 1; j <= 99; ++j)
+            previous.Set(i, j,
+                         Fraction(BigInt((rng() % 2 ? "-" : "") + Digits(rng, 20)),
+                                  BigInt(Digits(rng, 20))));
+    FractionMatrix next = previous;
+    next.AddMultipleOfRow(2, Fraction(-3), 1);
+    if (state.range(0) == 1) {
+        next.InterchangeRows(5, 9);
+        next.MultiplyRow(7, Fraction(BigInt(3), BigInt(7)));
+        next.AddMultipleOfRow(40, Fraction(5), 80);
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CheckStep(previous, next));
+}
+BENCHMARK(BM_CheckStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

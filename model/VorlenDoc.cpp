@@ -373,6 +373,21 @@ bool CVorlenDoc::OnCommand(int id) {
     case ID_COMMUTE_MATRICES:
         OnCommuteMatrices();
         return true;
+    case ID_RREF_STEPS:
+        OnRrefBySteps();
+        return true;
+    case ID_ECHELON_STEPS:
+        OnEchelonBySteps();
+        return true;
+    case ID_INVERSE_STEPS:
+        OnInverseBySteps();
+        return true;
+    case ID_DETERMINANT_STEPS:
+        OnDeterminantBySteps();
+        return true;
+    case ID_NEXT_STEP:
+        OnNextStep();
+        return true;
     case ID_MEM_STO:
         OnMemSto();
         return true;

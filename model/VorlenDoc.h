@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+struct WorkedStep;
+
 class CVorlenDoc : public CDocument {
 public:
     // The pending action of the memory keys.
@@ -232,4 +234,16 @@ private:
                                                               const FractionMatrix&);
     void RunBinary(const char* tooFew, const char* incompatible, BinaryOperation operation,
                    const char* caption);
+    // Asks whether to go on when a command would append more than
+    // kStepsAskAbove matrices; true when it may.
+    static bool MayAppend(std::size_t count);
+    // Appends each step's matrix with the given type, the labels of its
+    // operations and the caption "step k of <name>" (k from 1).
+    void AppendSteps(const std::vector<WorkedStep>& steps, int type, const std::string& name);
+    // RREF by Steps and Echelon Form by Steps.
+    void RunSteps(bool reduced, const std::string& name, const char* alreadyDone);
+
+public:
+    // Above this many matrices to append, a command asks first.
+    static constexpr std::size_t kStepsAskAbove = 100;
 };

@@ -198,7 +198,12 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"ShiftF6", "Shift+F6", 0}, KeyCase{"CtrlY", "Ctrl+Y", ID_REDO_OPERATION},
         KeyCase{"CtrlShiftZ", "Ctrl+Shift+Z", ID_REDO_OPERATION},
         KeyCase{"CtrlShiftC", "Ctrl+Shift+C", ID_COPY_MATRIX},
-        KeyCase{"CtrlShiftV", "Ctrl+Shift+V", ID_PASTE_MATRIX}),
+        KeyCase{"CtrlShiftV", "Ctrl+Shift+V", ID_PASTE_MATRIX},
+        KeyCase{"CtrlShiftR", "Ctrl+Shift+R", ID_RREF_STEPS},
+        KeyCase{"CtrlShiftE", "Ctrl+Shift+E", ID_ECHELON_STEPS},
+        KeyCase{"CtrlShiftI", "Ctrl+Shift+I", ID_INVERSE_STEPS},
+        KeyCase{"CtrlShiftD", "Ctrl+Shift+D", ID_DETERMINANT_STEPS},
+        KeyCase{"CtrlShiftN", "Ctrl+Shift+N", ID_NEXT_STEP}),
     ByName());
 
 class Keyboard : public FrameFixture {
@@ -215,6 +220,12 @@ protected:
 TEST_F(Keyboard, CtrlZUndoesTheLastMatrix) {
     QTest::keyClick(frame.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Tape(doc), std::vector<std::string>{"1 2; 3 4"});
+}
+
+TEST_F(Keyboard, CtrlShiftRWritesTheReductionOntoTheTape) {
+    QTest::keyClick(frame.get(), Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Tape(doc), (std::vector<std::string>{"1 2; 3 4", "5 6; 7 8", "1 6/5; 7 8",
+                                                   "1 6/5; 0 -2/5", "1 6/5; 0 1", "1 0; 0 1"}));
 }
 
 TEST_F(Keyboard, KeysWithoutACommandDoNothing) {

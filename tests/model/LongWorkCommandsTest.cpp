@@ -93,6 +93,12 @@ const CommandRun kRuns[] = {
     {"add_mult_row", {"1 2; 3 4"}, [](CVorlenDoc& d) { d.OnAddMultRow(2, "-3", 1); }},
     {"pivot", {"1 2; 3 4"}, [](CVorlenDoc& d) { d.OnPivot(2, 1); }},
     {"scalar_mult", {"1 2; 3 4"}, [](CVorlenDoc& d) { d.OnScalarMult("1/2"); }},
+    {"rref_steps", {"0 2 4; 1 3 5"}, [](CVorlenDoc& d) { Command(d, ID_RREF_STEPS); }},
+    {"echelon_steps", {"2 1; 4 5"}, [](CVorlenDoc& d) { Command(d, ID_ECHELON_STEPS); }},
+    {"inverse_steps", {"1 2; 3 4"}, [](CVorlenDoc& d) { Command(d, ID_INVERSE_STEPS); }},
+    {"inverse_steps_singular", {"1 2; 2 4"}, [](CVorlenDoc& d) { Command(d, ID_INVERSE_STEPS); }},
+    {"determinant_steps", {"0 1; 2 3"}, [](CVorlenDoc& d) { Command(d, ID_DETERMINANT_STEPS); }},
+    {"next_step", {"2 4; 1 3"}, [](CVorlenDoc& d) { Command(d, ID_NEXT_STEP); }},
 };
 
 class ThroughTheSeam : public doc_test::DocFixture,

@@ -1,0 +1,223 @@
+// The worked-step commands: the steps are worked out away from the window
+// (long work, so Cancel leaves the tape as it was), then appended one
+// matrix per step, each labelled as the row commands label theirs, so that
+// Undo takes them back one at a time.
+#include "model/VorlenDoc.h"
+
+#include "core/matrix/WorkedSteps.h"
+#include "model/RowLabels.h"
+#include "model/ShortenedNumber.h"
+#include "seams/LongWork.h"
+#include "seams/MessageBox.h"
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* kAlreadyReduced = "The matrix is already in reduced row echelon form.";
+
+// The labels of the rows a step changed; the other rows carry none.
+std::vector<std::string> StepLabels(const WorkedStep& step) {
+    std::vector<std::string> labels(static_cast<std::size_t>(step.result.Rows()), kNoLabel);
+    const auto at = [&labels](int row) -> std::string& {
+        return labels[static_cast<std::size_t>(row - 1)];
+    };
+    for (const RowOperation& op : step.operations) {
+        switch (op.kind) {
+        case RowOperation::Kind::Interchange:
+            at(op.target) = RowRef(op.source);
+            at(op.source) = RowRef(op.target);
+            break;
+        case RowOperation::Kind::Scale:
+            at(op.target) = ScaledLabel(op.targetScalar.ToText(), op.target);
+            break;
+        case RowOperation::Kind::Replace:
+            at(op.target) = CombinedLabel(op.targetScalar.ToText(), op.target,
+                                          op.sourceScalar.ToText(), op.source);
+            break;
+        }
+    }
+    return labels;
+}
+
+// A factor of a product as written by hand: a negative one in parentheses.
+std::string Factor(const Fraction& v) {
+    const std::string text = v.ToText();
+    return v.Num().Sign() < 0 ? "(" + text + ")" : text;
+}
+
+// "det = (-1) · 1/2 · 2 · (-7/2) · 3 = 21": the sign of the interchanges,
+// the reciprocal of the combined operations' target scalars, the diagonal
+// of the echelon form, and the value. With `shortened`, a diagonal of more
+// than eight entries shows its first six and last two, and a long value is
+// broken into lines, so the message stays readable; the copy gets it all.
+std::string DeterminantText(const DeterminantWork& work, bool shortened) {
+    std::vector<std::string> factors;
+    if (work.interchanges % 2 == 1)
+        factors.emplace_back("(-1)");
+    if (!work.scaled.IsOne())
+        factors.push_back(Factor(Divide(Fraction(1), work.scaled)));
+    const std::size_t n = work.diagonal.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (shortened && n > 8 && i == 6) {
+            factors.emplace_back("…");
+            i = n - 3;
+            continue;
+        }
+        factors.push_back(Factor(work.diagonal[i]));
+    }
+    std::string text = "det = ";
+    for (std::size_t i = 0; i < factors.size(); ++i)
+        text += (i ? " · " : "") + factors[i];
+    const std::string value = work.value.ToText();
+    return text + " = " + (shortened ? MessageNumberText(value) : value);
+}
+
+// [A | I] for a square A.
+FractionMatrix WithIdentity(const FractionMatrix& a) {
+    const int n = a.Rows();
+    FractionMatrix out(n, 2 * n);
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j)
+            out.Set(i, j, a.At(i, j));
+        out.Set(i, n + i, Fraction(1));
+    }
+    return out;
+}
+
+// The right half of [I | B].
+FractionMatrix RightHalf(const FractionMatrix& m) {
+    const int n = m.Rows();
+    FractionMatrix out(n, n);
+    for (int i = 1; i <= n; ++i)
+        for (int j = 1; j <= n; ++j)
+            out.Set(i, j, m.At(i, n + j));
+    return out;
+}
+
+} // namespace
+
+bool CVorlenDoc::MayAppend(std::size_t count) {
+    if (count <= kStepsAskAbove)
+        return true;
+    return AfxMessageBox("This appends " + std::to_string(count) +
+                             " matrices to the tape.\n\nDo you want to continue?",
+                         MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+void CVorlenDoc::AppendSteps(const std::vector<WorkedStep>& steps, int type,
+                             const std::string& name) {
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        AppendMatrix(steps[k].result, type, 1);
+        ElemMatrix& appended = m_matrices.back();
+        appended.labels = StepLabels(steps[k]);
+        appended.caption = "step " + std::to_string(k + 1) + " of " + name;
+    }
+}
+
+void CVorlenDoc::RunSteps(bool reduced, const std::string& name, const char* alreadyDone) {
+    if (!LoadCurrent())
+        return;
+    const StepOptions options{.goal = reduced ? StepOptions::Goal::ReducedEchelon
+                                              : StepOptions::Goal::Echelon,
+                              .avoidFractions = m_bAvoidFractions};
+    StepRun run;
+    const FractionMatrix m = workMatrix;
+    if (RunLongWork([&] { run = WorkSteps(m, options); }) != WorkOutcome::Done)
+        return;
+    if (run.steps.empty()) {
+        AfxMessageBox(alreadyDone, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    if (!MayAppend(run.steps.size()))
+        return;
+    AppendSteps(run.steps, CurrentType(), name);
+    workMatrix = run.steps.back().result;
+    UpdateAllViews();
+}
+
+void CVorlenDoc::OnRrefBySteps() {
+    RunSteps(true, "RREF by Steps", kAlreadyReduced);
+}
+
+void CVorlenDoc::OnEchelonBySteps() {
+    RunSteps(false, "Echelon Form by Steps", "The matrix is already in echelon form.");
+}
+
+void CVorlenDoc::OnInverseBySteps() {
+    if (!LoadCurrent())
+        return;
+    if (!workMatrix.IsSquare()) {
+        AfxMessageBox("The Matrix Must Be Square To Be Invertible");
+        return;
+    }
+    const int n = workMatrix.Rows();
+    const FractionMatrix start = WithIdentity(workMatrix);
+    StepRun run;
+    const StepOptions options{
+        .avoidFractions = m_bAvoidFractions, .pivotColumns = n, .requirePivots = true};
+    if (RunLongWork([&] { run = WorkSteps(start, options); }) != WorkOutcome::Done)
+        return;
+    // [A | I], the steps, and A⁻¹ when there is one.
+    if (!MayAppend(run.steps.size() + (run.stoppedWithoutPivot ? 1 : 2)))
+        return;
+    // A Split matrix draws its line between the two halves.
+    AppendMatrix(start, Split, 0);
+    m_matrices.back().caption = "[A | I]";
+    AppendSteps(run.steps, Split, "Inverse by Steps");
+    if (run.stoppedWithoutPivot) {
+        workMatrix = run.steps.empty() ? start : run.steps.back().result;
+        UpdateAllViews();
+        AfxMessageBox("The Matrix Is Not Invertible");
+        return;
+    }
+    workMatrix = RightHalf(run.steps.empty() ? start : run.steps.back().result);
+    AppendMatrix(workMatrix, Normal, 0);
+    m_matrices.back().caption = "A⁻¹";
+    UpdateAllViews();
+}
+
+void CVorlenDoc::OnDeterminantBySteps() {
+    if (!LoadCurrent())
+        return;
+    if (!workMatrix.IsSquare()) {
+        AfxMessageBox("The Matrix Must Be Square To Have a Determinant");
+        return;
+    }
+    DeterminantWork work;
+    const FractionMatrix m = workMatrix;
+    const bool avoid = m_bAvoidFractions;
+    if (RunLongWork([&] { work = DeterminantSteps(m, avoid); }) != WorkOutcome::Done)
+        return;
+    if (!MayAppend(work.run.steps.size()))
+        return;
+    if (!work.run.steps.empty()) {
+        AppendSteps(work.run.steps, CurrentType(), "Determinant by Steps");
+        workMatrix = work.run.steps.back().result;
+        UpdateAllViews();
+    }
+    AfxMessageBox(DeterminantText(work, true), MB_OK | MB_ICONINFORMATION,
+                  DeterminantText(work, false));
+}
+
+void CVorlenDoc::OnNextStep() {
+    if (!LoadCurrent())
+        return;
+    NextStepOutcome next;
+    const FractionMatrix m = workMatrix;
+    const StepOptions options{.avoidFractions = m_bAvoidFractions};
+    if (RunLongWork([&] { next = NextStep(m, options); }) != WorkOutcome::Done)
+        return;
+    if (next.kind != NextStepOutcome::Kind::Step) {
+        AfxMessageBox(kAlreadyReduced, MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    AppendMatrix(next.step.result, CurrentType(), 1);
+    m_matrices.back().labels = StepLabels(next.step);
+    m_matrices.back().caption = "next step of RREF";
+    workMatrix = next.step.result;
+    UpdateAllViews();
+}
