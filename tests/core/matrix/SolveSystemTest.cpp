@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ std::vector<Fraction> V(std::string_view text) {
 }
 
 struct ExampleCase {
+    friend void PrintTo(const ExampleCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
     std::string matrix;
     bool augmented;
