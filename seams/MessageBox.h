@@ -35,9 +35,9 @@ class MessageBoxHandler {
     template <typename F>
     static constexpr bool kIsOther = !std::is_same_v<std::decay_t<F>, MessageBoxHandler>;
     template <typename F>
-    static constexpr bool kTakesLatexText =
-        kIsOther<F>&& std::is_invocable_r_v<int, F&, const std::string&, unsigned,
-                                            const std::string&, const std::string&>;
+    static constexpr bool kTakesAll = std::is_invocable_r_v<int, F&, const std::string&, unsigned,
+                                                            const std::string&, const std::string&>;
+    template <typename F> static constexpr bool kTakesLatexText = (kIsOther<F> && kTakesAll<F>);
     template <typename F>
     static constexpr bool kTakesCopyText =
         kIsOther<F> && !kTakesLatexText<F> &&
