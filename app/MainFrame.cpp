@@ -1,5 +1,7 @@
 #include "app/MainFrame.h"
 
+#include "app/StepSettings.h"
+
 #include "app/AboutDlg.h"
 #include "app/HelpWindow.h"
 #include "app/SplashWnd.h"
@@ -35,6 +37,8 @@ CMainFrame::CMainFrame(CVorlenDoc& doc, QWidget* parent) : QMainWindow(parent), 
     CreateMenus();
     CreateIgnoredKeys();
     setAcceptDrops(true);
+    // The settings remembered from the last run.
+    m_doc.SetAvoidFractions(ReadAvoidFractions());
 
     m_doc.AddUpdateListener([this] {
         UpdateTitle();

@@ -40,7 +40,10 @@ public:
     // Whether the command can be chosen now, by its rule; no command can
     // while a computation runs.
     bool IsCommandEnabled(int id) const;
-    // Applies the rules to the menu items and the buttons' pictures.
+    // Whether a setting's item is checked: the setting is on.
+    bool IsCommandChecked(int id) const;
+    // Applies the rules to the menu items and the buttons' pictures, and
+    // the settings to their items' checks.
     void UpdateCommandUI();
 
     QAction* ActionFor(int id) const;
@@ -81,7 +84,8 @@ private:
     void CreateOperationsBar();
     void CreateMenus();
     void CreateIgnoredKeys();
-    // The frame's own commands: files, help, exit; false for another.
+    // The frame's own commands: files, help, exit, the settings; false for
+    // another.
     bool RunFrameCommand(int id);
     void RebuildRecentFilesMenu();
     // Closes the window when that was asked while a command computed.

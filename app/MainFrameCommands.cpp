@@ -6,6 +6,7 @@
 
 #include "app/OperationsBar.h"
 #include "app/OpsBarScroll.h"
+#include "app/StepSettings.h"
 #include "model/VorlenDoc.h"
 #include "res/StringTable.h"
 #include "seams/LongWork.h"
@@ -60,6 +61,7 @@ void CMainFrame::CreateActions() {
         if (*c.tooltip)
             action->setToolTip(QString::fromUtf8(c.tooltip));
         action->setData(c.id);
+        action->setCheckable(c.checkable);
         QList<QKeySequence> keys;
         for (const char* key : c.keys)
             if (key)
@@ -242,9 +244,23 @@ bool CMainFrame::IsCommandEnabled(int id) const {
     return c && m_pView->Allows(c->rule);
 }
 
+bool CMainFrame::IsCommandChecked(int id) const {
+    switch (id) {
+    case ID_AVOID_FRACTIONS:
+        return m_doc.AvoidsFractions();
+    default:
+        return false;
+    }
+}
+
 void CMainFrame::UpdateCommandUI() {
-    for (const auto& [id, action] : m_actions)
+    for (const auto& [id, action] : m_actions) {
         action->setEnabled(IsCommandEnabled(id));
+        // A checkable item's own click has checked or unchecked it already;
+        // the setting decides.
+        if (action->isCheckable())
+            action->setChecked(IsCommandChecked(id));
+    }
     for (int number = 1; number <= kOpsButtonCount; ++number) {
         CVorlenButton* button = m_buttons[static_cast<std::size_t>(number - 1)];
         const bool on = m_pView->Allows(PictureRule(FindButton(number)->rule));
@@ -334,6 +350,10 @@ bool CMainFrame::RunFrameCommand(int id) {
         break;
     case ID_CONTEXT_HELP:
         QWhatsThis::enterWhatsThisMode();
+        break;
+    case ID_AVOID_FRACTIONS:
+        m_doc.SetAvoidFractions(!m_doc.AvoidsFractions());
+        WriteAvoidFractions(m_doc.AvoidsFractions());
         break;
     default:
         return false;

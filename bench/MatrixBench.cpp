@@ -5,6 +5,7 @@
 
 #include "core/matrix/FractionMatrix.h"
 #include "core/matrix/StepCheck.h"
+#include "core/matrix/SolveSystem.h"
 
 #include <benchmark/benchmark.h>
 
@@ -72,6 +73,18 @@ void BM_ReduceRowEchelonRankDeficient(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReduceRowEchelonRankDeficient)->Arg(40)->Arg(99)->Unit(benchmark::kMillisecond);
+
+// Solve System of a rank-deficient augmented system: int_N with its last row
+// the sum of its first two, its last column the right-hand side, so one
+// free unknown and a direction to write out besides the reduction.
+void BM_SolveLinearSystem(benchmark::State& state) {
+    FractionMatrix m = ReadBenchMatrix(Name("int", state));
+    for (int j = 1; j <= m.Cols(); ++j)
+        m.Set(m.Rows(), j, Add(m.At(1, j), m.At(2, j)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SolveLinearSystem(m, true));
+}
+BENCHMARK(BM_SolveLinearSystem)->Arg(10)->Arg(40)->Arg(99)->Unit(benchmark::kMillisecond);
 
 void BM_UpperTriangular(benchmark::State& state) {
     const FractionMatrix m = ReadBenchMatrix(Name("int", state));

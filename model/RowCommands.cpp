@@ -1,5 +1,5 @@
-// The commands whose operands come from a dialog: the four row operations
-// and Scalar Mult.
+// The commands whose operands come from a dialog: the row operations and
+// Scalar Mult.
 #include "model/VorlenDoc.h"
 
 #include "core/arith/NumberText.h"
@@ -99,6 +99,35 @@ void CVorlenDoc::OnAddMultRow(int target, const std::string& scalarText, int sou
         return;
     std::vector<std::string> labels(static_cast<std::size_t>(workMatrix.Rows()), kNoLabel);
     labels[static_cast<std::size_t>(target - 1)] = AddedLabel(target, x, source);
+    AppendLabelled(labels);
+}
+
+void CVorlenDoc::OnCombineRows(int target, const std::string& targetScalar,
+                               const std::string& sourceScalar, int source) {
+    if (!LoadCurrent())
+        return;
+    const std::string a = OrDefault(targetScalar, "1"), b = OrDefault(sourceScalar, "0");
+    const Fraction av = ParseFraction(a), bv = ParseFraction(b);
+    if (av.IsOne() && bv.IsZero())
+        return;
+    if (av.IsZero()) {
+        AfxMessageBox(kZeroTargetScalarText, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    if (!CheckRow(target) || !CheckRow(source))
+        return;
+    if (target == source) {
+        AfxMessageBox(kSameRowsText, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    const auto combine = [target, &av, &bv, source](FractionMatrix& m) {
+        m.MultiplyRow(target, av);
+        m.AddMultipleOfRow(target, bv, source);
+    };
+    if (!ComputeOnWorkMatrix(combine))
+        return;
+    std::vector<std::string> labels(static_cast<std::size_t>(workMatrix.Rows()), kNoLabel);
+    labels[static_cast<std::size_t>(target - 1)] = CombinedLabel(a, target, b, source);
     AppendLabelled(labels);
 }
 

@@ -358,6 +358,9 @@ bool CVorlenDoc::OnCommand(int id) {
     case ID_RREF:
         OnRref();
         return true;
+    case ID_SOLVE_SYSTEM:
+        OnSolveSystem();
+        return true;
     case ID_UPPER_TRIANGULAR:
         OnUpperTriangular();
         return true;

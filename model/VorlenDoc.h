@@ -165,7 +165,10 @@ public:
 
     // Row `target` becomes targetScalar times itself plus sourceScalar times
     // row `source` (Combine Rows). A target scalar of 0 is refused with a
-    // message; the label reads "3R2-2R1".
+    // message, and so is source = target (that is only a scaling: Multiply
+    // Row); the label reads "3R2-2R1". Empty scalar texts read "1" (target)
+    // and "0" (source), the values a cancelled dialog leaves, which do
+    // nothing.
     void OnCombineRows(int target, const std::string& targetScalar, const std::string& sourceScalar,
                        int source);
 
@@ -186,6 +189,12 @@ public:
     // scaling.
     bool AvoidsFractions() const { return m_bAvoidFractions; }
     void SetAvoidFractions(bool on) { m_bAvoidFractions = on; }
+
+    // Combine Rows' refusals, by its dialog and by the command.
+    static constexpr const char* kZeroTargetScalarText =
+        "The scalar of the target row must not be 0: the row would be lost.";
+    static constexpr const char* kSameRowsText =
+        "The target row and the other row must differ.\n\nTo scale a row, use Multiply Row.";
 
     // Shown when an operation command runs on an empty tape.
     static constexpr const char* kNoMatrixText =

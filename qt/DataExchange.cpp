@@ -5,16 +5,12 @@
 #include <QLineEdit>
 #include <climits>
 
-namespace {
-
 bool Refuse(QLineEdit* edit, const std::string& message) {
     AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
     edit->setFocus();
     edit->selectAll();
     return false;
 }
-
-} // namespace
 
 bool ReadInteger(const QString& text, bool allowSign, long long& value) {
     const QString t = text.trimmed();

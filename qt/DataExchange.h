@@ -7,7 +7,13 @@
 
 #include <QString>
 
+#include <string>
+
 class QLineEdit;
+
+// Refuses the field with `message` as the exchange does: the message, then
+// the focus on the field with its text selected. Returns false.
+bool Refuse(QLineEdit* edit, const std::string& message);
 
 // A signed whole number: "Please enter an integer."
 bool DDX_Int(bool save, QLineEdit* edit, int& value);

@@ -47,18 +47,26 @@ private:
     QPointer<const QWidget> m_owner;
 };
 
-// A box with something to copy: its text can be selected, and a Copy button
-// puts the whole of `copyText` on the clipboard. The box stays open after a
-// Copy, so that its own buttons still give the answer.
-void AddCopyButton(QMessageBox& box, const QString& copyText) {
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    QPushButton* copy = box.addButton("Copy", QMessageBox::ActionRole);
+// A button that puts `copyText` on the clipboard. Every button of a message
+// box closes it; this one's clicks are taken from the box and only copy, so
+// the box stays open and its own buttons still give the answer.
+void AddCopyButton(QMessageBox& box, const QString& name, const QString& copyText) {
+    QPushButton* copy = box.addButton(name, QMessageBox::ActionRole);
     copy->setAutoDefault(false);
-    // Every button of a message box closes it; the Copy button's clicks are
-    // taken from the box and only copy.
     QObject::disconnect(copy, &QAbstractButton::clicked, nullptr, nullptr);
     QObject::connect(copy, &QAbstractButton::clicked, copy,
                      [copyText] { QGuiApplication::clipboard()->setText(copyText); });
+}
+
+// A box with something to copy: its text can be selected, and a Copy
+// button puts the whole of `copyText` on the clipboard, a Copy as LaTeX
+// button `latexText` (each when not empty).
+void AddCopyButtons(QMessageBox& box, const std::string& copyText, const std::string& latexText) {
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    if (!copyText.empty())
+        AddCopyButton(box, "Copy", QString::fromStdString(copyText));
+    if (!latexText.empty())
+        AddCopyButton(box, "Copy as LaTeX", QString::fromStdString(latexText));
     // Enter still gives the answer (OK or Yes), not a Copy.
     for (QAbstractButton* button : box.buttons()) {
         const QMessageBox::ButtonRole role = box.buttonRole(button);
@@ -92,34 +100,34 @@ QRect MessageBoxPlacement(const QWidget* owner, QSize size) {
 
 void InstallQtMessageBoxHandler(QWidget* parent) {
     QPointer<QWidget> owner(parent);
-    SetMessageBoxHandler(
-        [owner](const std::string& text, unsigned type, const std::string& copyText) {
-            QMessageBox box(IconFor(type), QApplication::applicationName(),
-                            QString::fromStdString(text), QMessageBox::NoButton, owner.data());
-            switch (type & kMessageBoxButtons) {
-            case MB_YESNO:
-                box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-                break;
-            case MB_YESNOCANCEL:
-                box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-                break;
-            default:
-                box.setStandardButtons(QMessageBox::Ok);
-                break;
-            }
-            if (!copyText.empty())
-                AddCopyButton(box, QString::fromStdString(copyText));
-            CentreOnOwner centring(owner.data());
-            box.installEventFilter(&centring);
-            switch (box.exec()) {
-            case QMessageBox::Yes:
-                return static_cast<int>(IDYES);
-            case QMessageBox::No:
-                return static_cast<int>(IDNO);
-            case QMessageBox::Cancel:
-                return static_cast<int>(IDCANCEL);
-            default:
-                return static_cast<int>(IDOK);
-            }
-        });
+    SetMessageBoxHandler([owner](const std::string& text, unsigned type,
+                                 const std::string& copyText, const std::string& latexText) {
+        QMessageBox box(IconFor(type), QApplication::applicationName(),
+                        QString::fromStdString(text), QMessageBox::NoButton, owner.data());
+        switch (type & kMessageBoxButtons) {
+        case MB_YESNO:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
+        case MB_YESNOCANCEL:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+        default:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        }
+        if (!copyText.empty() || !latexText.empty())
+            AddCopyButtons(box, copyText, latexText);
+        CentreOnOwner centring(owner.data());
+        box.installEventFilter(&centring);
+        switch (box.exec()) {
+        case QMessageBox::Yes:
+            return static_cast<int>(IDYES);
+        case QMessageBox::No:
+            return static_cast<int>(IDNO);
+        case QMessageBox::Cancel:
+            return static_cast<int>(IDCANCEL);
+        default:
+            return static_cast<int>(IDOK);
+        }
+    });
 }

@@ -106,6 +106,8 @@ struct CommandSpec {
     Handler handler = Handler::View;
     // The item is shown only where the desktop has a mail program.
     bool needsMailProgram = false;
+    // The item is a setting that is on or off: checked while it is on.
+    bool checkable = false;
 };
 
 // In menu order within each menu; the rows without a menu last.
@@ -374,6 +376,14 @@ inline constexpr CommandSpec kCommands[] = {
      .button = {1, 60, 140, "ops_add_mult_row.png"},
      .rule = Rule::Operations,
      .handler = Handler::Operand},
+    {.id = ID_COMBINE_ROWS,
+     .menu = Menu::Rows,
+     .text = "&Combine Rows",
+     .keys = {"Ctrl+B"},
+     .prompt = "Replace a row by a multiple of itself plus a multiple of another row",
+     .tooltip = "Combine Rows",
+     .rule = Rule::Operations,
+     .handler = Handler::Operand},
     {.id = ID_PIVOT,
      .menu = Menu::Rows,
      .text = "&Pivot",
@@ -424,6 +434,24 @@ inline constexpr CommandSpec kCommands[] = {
      .tooltip = "Next Step",
      .rule = Rule::Operations,
      .handler = Handler::Document},
+
+    // -- Steps
+    {.id = ID_SOLVE_SYSTEM,
+     .menu = Menu::Steps,
+     .text = "&Solve System",
+     .keys = {"Ctrl+L"},
+     .prompt = "Solve the linear system of the current matrix, or find its null space",
+     .tooltip = "Solve System",
+     .rule = Rule::Operations,
+     .handler = Handler::Document},
+    {.id = ID_AVOID_FRACTIONS,
+     .menu = Menu::Steps,
+     .separatorBefore = true,
+     .text = "&Avoid Fractions",
+     .prompt = "Clear columns by combined row operations that keep integers integral",
+     .tooltip = "Avoid Fractions",
+     .handler = Handler::Frame,
+     .checkable = true},
 
     // -- Binary Operations
     {.id = ID_MULTIPLY_MATRICES,

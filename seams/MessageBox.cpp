@@ -11,9 +11,10 @@ MessageBoxHandler& Handler() {
 
 } // namespace
 
-int AfxMessageBox(const std::string& text, unsigned type, const std::string& copyText) {
+int AfxMessageBox(const std::string& text, unsigned type, const std::string& copyText,
+                  const std::string& latexText) {
     if (Handler())
-        return Handler()(text, type, copyText);
+        return Handler()(text, type, copyText, latexText);
     switch (type & kMessageBoxButtons) {
     case MB_YESNO:
         return IDNO;

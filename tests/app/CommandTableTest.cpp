@@ -1,6 +1,7 @@
 // The command table walked row by row against the main window built from
 // it: every action and button carries its row's prompt, every shortcut
-// belongs to one action, every menu row is reachable from the menu bar, and
+// belongs to one action, every menu row is reachable from the menu bar,
+// every setting's row is a checkable item that follows its setting, and
 // every command available on a small document runs without a crash and
 // without a question nobody answers.
 #include "support/ShellTestSupport.h"
@@ -108,6 +109,28 @@ TEST_F(CommandTable, EveryMenuRowIsReachableFromTheMenuBar) {
         if (c.handler != Handler::BarToggle && c.handler != Handler::RecentFiles) {
             EXPECT_EQ(item, frame->ActionFor(c.id));
         }
+    }
+}
+
+// A row that is a setting is a checkable item showing the setting, and
+// its command turns the setting over; every other action is no check item.
+TEST_F(CommandTable, EveryCheckableRowIsAnItemThatFollowsItsSetting) {
+    for (const CommandSpec& c : kCommands) {
+        QAction* action = frame->ActionFor(c.id);
+        if (!action)
+            continue;
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(action->isCheckable(), c.checkable);
+        if (!c.checkable)
+            continue;
+        const bool before = frame->IsCommandChecked(c.id);
+        EXPECT_EQ(action->isChecked(), before);
+        action->trigger();
+        EXPECT_NE(frame->IsCommandChecked(c.id), before) << "the setting turned over";
+        EXPECT_EQ(action->isChecked(), !before);
+        action->trigger();
+        EXPECT_EQ(frame->IsCommandChecked(c.id), before);
+        EXPECT_EQ(action->isChecked(), before);
     }
 }
 

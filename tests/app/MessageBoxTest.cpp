@@ -82,20 +82,21 @@ struct CopyBoxSeen {
     bool openAfterCopy = false;
 };
 
-// Shows a notice through the program's handler, presses Copy if there is
-// one, then OK.
-CopyBoxSeen ShowNotice(const std::string& text, const std::string& copyText, int* answer) {
+// Shows a notice through the program's handler, presses the button named
+// `press` if there is one, then OK.
+CopyBoxSeen ShowNotice(const std::string& text, const std::string& copyText, int* answer,
+                       const std::string& latexText = {}, const QString& press = "Copy") {
     const MessageBoxHandler previous = SetMessageBoxHandler({});
     InstallQtMessageBoxHandler(nullptr);
     QGuiApplication::clipboard()->setText("before");
     CopyBoxSeen seen;
-    AnswerNextModal([&seen](QWidget* modal) {
+    AnswerNextModal([&seen, press](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         ASSERT_NE(box, nullptr);
         QPushButton* copy = nullptr;
         for (QAbstractButton* button : box->buttons()) {
             seen.buttons << button->text().remove('&');
-            if (button->text() == "Copy")
+            if (button->text() == press)
                 copy = qobject_cast<QPushButton*>(button);
         }
         const Qt::TextInteractionFlags flags = box->textInteractionFlags();
@@ -109,7 +110,7 @@ CopyBoxSeen ShowNotice(const std::string& text, const std::string& copyText, int
         seen.clipboard = QGuiApplication::clipboard()->text();
         box->button(QMessageBox::Ok)->click();
     });
-    *answer = AfxMessageBox(text, MB_OK | MB_ICONSTOP, copyText);
+    *answer = AfxMessageBox(text, MB_OK | MB_ICONSTOP, copyText, latexText);
     SetMessageBoxHandler(previous);
     return seen;
 }
@@ -133,6 +134,18 @@ TEST(MessageBoxCopy, ABoxWithNothingToCopyHasNoCopyButton) {
     EXPECT_EQ(answer, IDOK);
     EXPECT_EQ(seen.buttons, QStringList{"OK"});
     EXPECT_EQ(seen.clipboard, "before");
+}
+
+TEST(MessageBoxCopy, ACopyAsLatexButtonPutsTheLatexOnTheClipboardAndTheBoxStays) {
+    const std::string latex = "x_{1} = -\\frac{1}{2}";
+    int answer = 0;
+    const CopyBoxSeen seen = ShowNotice("x1 = -1/2", "x1 = -1/2", &answer, latex, "Copy as LaTeX");
+    EXPECT_EQ(answer, IDOK);
+    for (const char* button : {"OK", "Copy", "Copy as LaTeX"})
+        EXPECT_TRUE(seen.buttons.contains(button)) << seen.buttons.join('|').toStdString();
+    EXPECT_TRUE(seen.selectable);
+    EXPECT_EQ(seen.clipboard.toStdString(), latex);
+    EXPECT_TRUE(seen.openAfterCopy);
 }
 
 } // namespace

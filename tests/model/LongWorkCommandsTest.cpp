@@ -133,9 +133,10 @@ TEST_P(ThroughTheSeam, OnAnotherThreadGivesWhatItGivesAtOnce) {
     const std::thread::id window = std::this_thread::get_id();
     std::vector<std::thread::id> askedFrom;
     const MessageBoxHandler recorder = SetMessageBoxHandler(nullptr);
-    SetMessageBoxHandler([&](const std::string& text, unsigned type, const std::string& copyText) {
+    SetMessageBoxHandler([&](const std::string& text, unsigned type, const std::string& copyText,
+                             const std::string& latexText) {
         askedFrom.push_back(std::this_thread::get_id());
-        return recorder(text, type, copyText);
+        return recorder(text, type, copyText, latexText);
     });
     {
         const RunnerScope threaded(RunOnOtherThread);

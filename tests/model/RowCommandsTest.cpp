@@ -1,5 +1,5 @@
 // The commands that take operands from a dialog — Interchange, Multiply Row,
-// Add Mult Row, Pivot and Scalar Mult — called with the values a dialog
+// Add Mult Row, Combine Rows, Pivot and Scalar Mult — called with the values a dialog
 // hands over: what each appends, the row labels it writes, what the values
 // of a cancelled dialog leave, and how rows and columns the matrix does not
 // have are refused.
@@ -21,13 +21,14 @@ using doc_test::Text;
 
 // -- One call of a command, as the frame makes it after its dialog.
 
-enum class Op { Interchange, MultiplyRow, AddMultRow, Pivot, ScalarMult };
+enum class Op { Interchange, MultiplyRow, AddMultRow, CombineRows, Pivot, ScalarMult };
 
 struct Call {
     Op op;
     int first = 0; // row a, r or target
     std::string text = "";
-    int second = 0; // row b, source row or column
+    int second = 0;              // row b, source row or column
+    std::string sourceText = ""; // Combine Rows' scalar of the source row
 };
 
 Call Interchange(int a, int b) {
@@ -38,6 +39,9 @@ Call MultRow(int r, std::string t) {
 }
 Call AddMult(int target, std::string t, int source) {
     return {Op::AddMultRow, target, std::move(t), source};
+}
+Call Combine(int target, std::string a, std::string b, int source) {
+    return {Op::CombineRows, target, std::move(a), source, std::move(b)};
 }
 Call PivotOn(int r, int c) {
     return {Op::Pivot, r, "", c};
@@ -56,6 +60,9 @@ void Perform(CVorlenDoc& doc, const Call& call) {
         break;
     case Op::AddMultRow:
         doc.OnAddMultRow(call.first, call.text, call.second);
+        break;
+    case Op::CombineRows:
+        doc.OnCombineRows(call.first, call.text, call.sourceText, call.second);
         break;
     case Op::Pivot:
         doc.OnPivot(call.first, call.second);
@@ -323,6 +330,60 @@ const Case kPivotCases[] = {
      .appended = "1 1/4; 0 -3/2; 0 3/2",
      .labels = {"1/4R1", "R2-3/2R1", "R3+1/2R1"}},
 };
+
+const Case kCombineRowsCases[] = {
+    {.name = "three_r2_minus_two_r1",
+     .matrix = "2 4; 3 5",
+     .call = Combine(2, "3", "-2", 1),
+     .appended = "2 4; 5 7",
+     .labels = {"NULL", "3R2-2R1"}},
+    {.name = "scalars_as_typed_values_as_read",
+     .matrix = "2 4; 3 5; 1 1",
+     .type = Augmented,
+     .call = Combine(1, "2/4", "0.5", 3),
+     .appended = "3/2 5/2; 3 5; 1 1",
+     .appendedType = Augmented,
+     .labels = {"2/4R1+0.5R3", "NULL", "NULL"}},
+    {.name = "target_scalar_one_is_an_added_multiple",
+     .matrix = "1 0; 0 1",
+     .type = Tableau,
+     .call = Combine(1, "1", "-3/2", 2),
+     .appended = "1 -3/2; 0 1",
+     .appendedType = Tableau,
+     .labels = {"R1-3/2R2", "NULL"}},
+    {.name = "source_scalar_zero_scales_the_target",
+     .matrix = "1 2; 3 4",
+     .call = Combine(2, "-1", "0", 1),
+     .appended = "1 2; -3 -4",
+     .labels = {"NULL", "-1R2+0R1"}},
+    {.name = "cancel_values_do_nothing", .matrix = "1 2; 3 4", .call = Combine(2, "1", "0", 1)},
+    {.name = "empty_texts_do_nothing", .matrix = "1 2; 3 4", .call = Combine(2, "", "", 1)},
+    {.name = "target_scalar_zero_refused",
+     .matrix = "1 2; 3 4",
+     .call = Combine(2, "0", "5", 1),
+     .messages = {{CVorlenDoc::kZeroTargetScalarText, kRefusal}}},
+    {.name = "target_scalar_zero_over_three_refused",
+     .matrix = "1 2; 3 4",
+     .call = Combine(2, "0/3", "1", 1),
+     .messages = {{CVorlenDoc::kZeroTargetScalarText, kRefusal}}},
+    {.name = "same_row_refused",
+     .matrix = "1 2; 3 4",
+     .call = Combine(2, "3", "1", 2),
+     .messages = {{CVorlenDoc::kSameRowsText, kRefusal}}},
+    {.name = "target_row_beyond",
+     .matrix = "1 2; 3 4",
+     .call = Combine(3, "2", "1", 1),
+     .messages = {{"There is no row 3 in this matrix: its rows are 1 to 2.", kRefusal}}},
+    {.name = "source_row_zero",
+     .matrix = "1 2; 3 4",
+     .call = Combine(1, "2", "1", 0),
+     .messages = {{"There is no row 0 in this matrix: its rows are 1 to 2.", kRefusal}}},
+    {.name = "empty_tape",
+     .call = Combine(2, "3", "1", 1),
+     .messages = {{CVorlenDoc::kNoMatrixText, MB_OK}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(CombineRows, RowCommand, ::testing::ValuesIn(kCombineRowsCases), ByName());
 
 INSTANTIATE_TEST_SUITE_P(Pivot, RowCommand, ::testing::ValuesIn(kPivotCases), ByName());
 

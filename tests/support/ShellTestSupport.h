@@ -160,12 +160,14 @@ inline void AnswerNextModal(std::function<void(QWidget*)> answer, int triesLeft 
 }
 
 // A main window over a document, with the view's initial update made, the
-// splash kept away, and message boxes and file dialogs answered by the test.
+// splash kept away, no settings remembered from another test, and message boxes and file dialogs
+// answered by the test.
 class FrameFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         CSplashWnd::EnableSplash(false);
         QSettings().remove("Recent File List");
+        QSettings().remove("Steps");
         ASSERT_TRUE(dir.IsValid());
         frame = std::make_unique<CMainFrame>(doc);
         frame->GetView()->OnInitialUpdate();

@@ -10,6 +10,7 @@ bool RunOperandCommand(int id, CVorlenDoc& doc, QWidget* parent) {
     case ID_INTERCHANGE:
     case ID_MULTIPLY_ROW:
     case ID_ADD_MULT_ROW:
+    case ID_COMBINE_ROWS:
     case ID_PIVOT:
     case ID_SCALAR_MULT:
         break;
@@ -42,6 +43,14 @@ bool RunOperandCommand(int id, CVorlenDoc& doc, QWidget* parent) {
         dlg.SetMatrixSize(rows, cols);
         dlg.DoModal();
         doc.OnAddMultRow(dlg.TargetRow(), dlg.Scalar().toStdString(), dlg.SourceRow());
+        break;
+    }
+    case ID_COMBINE_ROWS: {
+        CCombineRowsDlg dlg(parent);
+        dlg.SetMatrixSize(rows, cols);
+        dlg.DoModal();
+        doc.OnCombineRows(dlg.TargetRow(), dlg.TargetScalar().toStdString(),
+                          dlg.SourceScalar().toStdString(), dlg.SourceRow());
         break;
     }
     case ID_PIVOT: {

@@ -1,8 +1,8 @@
 // COperandDlg: a dialog that asks for the operands of a row operation or
 // of the scalar multiple, built from one table (OperandDlgTable): its number
-// fields, each a row or a column of the current matrix with arrows, and at
-// most one scalar field with the keypad typing into it. The five commands'
-// tables and dialogs are in OperandDlgs.h.
+// fields, each a row or a column of the current matrix with arrows, and its
+// scalar fields with the keypad typing into the one last in focus. The
+// commands' tables and dialogs are in OperandDlgs.h.
 //
 // The caller gives the size of the current matrix (SetMatrixSize), runs
 // DoModal, and reads the values back whatever closed it: OK leaves what
@@ -43,6 +43,11 @@ struct OperandField {
     int start = 1; // a number field's value and arrow position when it opens
     // What Cancel leaves in a number field; none: it keeps its value.
     std::optional<int> cancelled = std::nullopt;
+    // A scalar field's own text for empty and Cancel (instead of the
+    // table's emptyScalar), and the message that refuses a value of 0 on
+    // OK (none: 0 is accepted).
+    const char* emptyScalar = nullptr;
+    const char* zeroRefused = nullptr;
 };
 
 // A small picture between two fields on one line ("+", "x").
@@ -63,10 +68,14 @@ struct OperandDlgTable {
     // its range.
     enum NumberText { SignedNumbers, UnsignedNumbers } numbers = SignedNumbers;
     std::span<const OperandSign> signs = {};
-    // With a scalar field: what an empty field reads as, and what Cancel
-    // leaves; and where the keypad's top left key sits.
+    // With scalar fields: what an empty field reads as, and what Cancel
+    // leaves (unless the field has its own); and where the keypad's top
+    // left key sits.
     const char* emptyScalar = nullptr;
     KeypadGrid keypad{0, 0};
+    // The message that refuses OK when the number fields (two rows) hold
+    // the same number; none: they may.
+    const char* sameRowsRefused = nullptr;
     // The top left corners of Cancel and OK (OK is the default button),
     // both 43 x 14.
     DlgPoint cancel, ok;
@@ -83,12 +92,17 @@ public:
 
     // The value of number field `index` (of the table's fields).
     int Number(int index) const { return m_values[static_cast<std::size_t>(index)]; }
-    // The scalar's text as OK or Cancel left it; before either, the text
-    // that makes the command do nothing.
-    const QString& Scalar() const { return m_strScalar; }
-    // The scalar field (null without one) and a number field's arrows (null
-    // before the dialog is initialised).
+    // The first scalar field's text as OK or Cancel left it; before
+    // either, the text that makes the command do nothing. ScalarAt: that
+    // of scalar field `index` (of the table's fields).
+    const QString& Scalar() const { return ScalarAt(m_firstScalar); }
+    const QString& ScalarAt(int index) const { return m_scalars[static_cast<std::size_t>(index)]; }
+    // The first scalar field (null without one), scalar field `index`, and
+    // a number field's arrows (null before the dialog is initialised).
     CNumEdit* ScalarEdit() const { return m_pScalarEdit; }
+    CNumEdit* ScalarEditAt(int index) const {
+        return m_scalarEdits[static_cast<std::size_t>(index)];
+    }
     CUpDown* Arrows(int index) const { return m_arrows[static_cast<std::size_t>(index)]; }
 
     void OnInitDialog() override;
@@ -99,11 +113,18 @@ protected:
     bool DoDataExchange(bool saveAndValidate) override;
 
 private:
+    // What an empty scalar field `index` reads as.
+    const char* EmptyScalar(std::size_t index) const;
+    // The scalar field the keypad types into: the one last in focus.
+    CNumEdit& KeypadTarget() const;
+
     const OperandDlgTable& m_table;
     int m_nRows = 0;
     int m_nCols = 0;
-    std::vector<int> m_values;      // by field; unused for the scalar field
-    std::vector<CUpDown*> m_arrows; // by field; null for the scalar field
-    CNumEdit* m_pScalarEdit = nullptr;
-    QString m_strScalar;
+    std::vector<int> m_values;            // by field; unused for the scalar field
+    std::vector<CUpDown*> m_arrows;       // by field; null for the scalar field
+    std::vector<CNumEdit*> m_scalarEdits; // by field; null for a number field
+    std::vector<QString> m_scalars;       // by field; unused for a number field
+    CNumEdit* m_pScalarEdit = nullptr;    // the first scalar field
+    int m_firstScalar = 0;
 };

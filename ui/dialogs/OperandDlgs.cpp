@@ -1,5 +1,7 @@
 #include "ui/dialogs/OperandDlgs.h"
 
+#include "model/VorlenDoc.h"
+
 namespace {
 
 using F = OperandField;
@@ -63,6 +65,38 @@ constexpr OperandDlgTable kAddMultRow{.title = " Row:     Scalar:         Row:",
                                       .cancel = {25, 96},
                                       .ok = {72, 96}};
 
+// The line reads: a x target row + b x row, each field named by a label
+// above it. An empty a reads "1" and an empty b "0", so that OK on empty
+// fields, like Cancel, changes nothing.
+constexpr OperandField kCombineRowsFields[] = {
+    {.kind = F::Scalar,
+     .id = 1016,
+     .label = "Scalar a:",
+     .at = {2, 10, 50, 14},
+     .emptyScalar = "1",
+     .zeroRefused = CVorlenDoc::kZeroTargetScalarText},
+    {.kind = F::Row, .id = 1003, .label = "Target row:", .at = {66, 10, 26, 14}, .start = 2},
+    {.kind = F::Scalar, .id = 1017, .label = "Scalar b:", .at = {106, 10, 50, 14}},
+    {.kind = F::Row, .id = 1004, .label = "Row:", .at = {170, 10, 26, 14}, .start = 1},
+};
+constexpr OperandSign kCombineRowsSigns[] = {
+    {.picture = "sign_times.png", .left = 0, .right = 1},
+    {.picture = "sign_plus.png", .left = 1, .right = 2},
+    {.picture = "sign_times.png", .left = 2, .right = 3},
+};
+constexpr OperandDlgTable kCombineRows{.title = "Combine Rows",
+                                       .width = 198,
+                                       .height = 112,
+                                       .fields = kCombineRowsFields,
+                                       .labels = T::LabelsAbove,
+                                       .numbers = T::UnsignedNumbers,
+                                       .signs = kCombineRowsSigns,
+                                       .emptyScalar = "0",
+                                       .keypad = {68, 28},
+                                       .sameRowsRefused = CVorlenDoc::kSameRowsText,
+                                       .cancel = {52, 96},
+                                       .ok = {103, 96}};
+
 // A row and a column, each named on its left.
 constexpr OperandField kPivotFields[] = {
     {.kind = F::Row, .id = 1029, .label = "Row", .at = {25, 1, 20, 15}, .start = 1, .cancelled = 0},
@@ -94,5 +128,6 @@ constexpr OperandDlgTable kScalar{.title = "Scalar:",
 CInterchangeDlg::CInterchangeDlg(QWidget* parent) : COperandDlg(kInterchange, parent) {}
 CMultRowDlg::CMultRowDlg(QWidget* parent) : COperandDlg(kMultRow, parent) {}
 CAddMultRowDlg::CAddMultRowDlg(QWidget* parent) : COperandDlg(kAddMultRow, parent) {}
+CCombineRowsDlg::CCombineRowsDlg(QWidget* parent) : COperandDlg(kCombineRows, parent) {}
 CPivotDlg::CPivotDlg(QWidget* parent) : COperandDlg(kPivot, parent) {}
 CScalarDlg::CScalarDlg(QWidget* parent) : COperandDlg(kScalar, parent) {}

@@ -6,6 +6,9 @@
 //   field reads as "1", and Cancel leaves "1".
 // - Add Mult Row: target row + scalar x row; opens with rows 2 and 1, an
 //   empty scalar field reads as "0", and Cancel leaves "0".
+// - Combine Rows: a x target row + b x row; opens with rows 2 and 1, an
+//   empty a reads as "1" and an empty b as "0", and Cancel leaves those.
+//   OK refuses a = 0 and the same row twice.
 // - Pivot: the row and column of the pivot, both opening at 1; Cancel
 //   leaves row 0, which pivots on nothing.
 // - Scalar Mult: the number to multiply the whole matrix by; an empty field
@@ -32,6 +35,15 @@ public:
     explicit CAddMultRowDlg(QWidget* parent = nullptr);
     int TargetRow() const { return Number(0); } // the row that changes
     int SourceRow() const { return Number(2); } // the row whose multiple is added
+};
+
+class CCombineRowsDlg : public COperandDlg {
+public:
+    explicit CCombineRowsDlg(QWidget* parent = nullptr);
+    QString TargetScalar() const { return ScalarAt(0); } // a
+    int TargetRow() const { return Number(1); }
+    QString SourceScalar() const { return ScalarAt(2); } // b
+    int SourceRow() const { return Number(3); }
 };
 
 class CPivotDlg : public COperandDlg {

@@ -193,6 +193,11 @@ CDialog* Pivot() {
     d->SetMatrixSize(3, 4);
     return d;
 }
+CDialog* CombineRows() {
+    auto* d = new CCombineRowsDlg;
+    d->SetMatrixSize(3, 0);
+    return d;
+}
 CDialog* TwelveRows() {
     auto* d = new CInterchangeDlg;
     d->SetMatrixSize(12, 0);
@@ -236,8 +241,20 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"PivotRowZero", Pivot, 1029, "0", "Please enter an integer between 1 and 3."},
         RefusalCase{"PivotColumnBeyond", Pivot, 1030, "5",
                     "Please enter an integer between 1 and 4."},
-        RefusalCase{"PivotNegative", Pivot, 1030, "-2",
-                    "Please enter an integer between 1 and 4."}),
+        RefusalCase{"PivotNegative", Pivot, 1030, "-2", "Please enter an integer between 1 and 4."},
+        RefusalCase{"CombineTargetScalarZero", CombineRows, 1016, "0",
+                    CVorlenDoc::kZeroTargetScalarText},
+        RefusalCase{"CombineTargetScalarZeroOverFive", CombineRows, 1016, "-0/5",
+                    CVorlenDoc::kZeroTargetScalarText},
+        RefusalCase{"CombineTargetScalarThird", CombineRows, 1016, "1/3", ""},
+        RefusalCase{"CombineSourceScalarZero", CombineRows, 1017, "0", ""},
+        RefusalCase{"CombineTargetRowBeyond", CombineRows, 1003, "4",
+                    "Please enter an integer between 1 and 3."},
+        RefusalCase{"CombineSourceRowZero", CombineRows, 1004, "0",
+                    "Please enter an integer between 1 and 3."},
+        RefusalCase{"CombineSourceRowNegative", CombineRows, 1004, "-1",
+                    "Please enter a positive integer."},
+        RefusalCase{"CombineSameRows", CombineRows, 1004, "2", CVorlenDoc::kSameRowsText}),
     ByName());
 
 TEST(RowDialogs, ArrowsWrapAtTheEndsButTypedNumbersAreNotBounded) {
@@ -309,6 +326,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TabCase{"MultRow", MultRow, {"1010", "1009", "2", "1"}},
                       TabCase{"AddMultRow", AddMultRow, {"1003", "1016", "1004", "2", "1"}},
                       TabCase{"Pivot", Pivot, {"1029", "1030", "2", "1"}},
+                      TabCase{
+                          "CombineRows", CombineRows, {"1016", "1003", "1017", "1004", "2", "1"}},
                       TabCase{"Scalar", Scalar, {"1045", "2", "1"}}),
     ByName());
 
@@ -461,6 +480,97 @@ TEST(RowDialogs, TheFirstFieldOpensSelectedSoTypingReplacesIt) {
     QTest::keyClicks(row, "2");
     EXPECT_EQ(row->text(), "2");
     dlg.OnCancel();
+}
+
+} // namespace
+
+namespace {
+
+// Combine Rows: what it opens with, what Cancel and OK on empty fields
+// leave (nothing to do), what OK returns, the keypad typing into the
+// scalar field in focus, and the whole road to the labelled result.
+TEST(CombineRowsDialog, OpensWithRowsTwoAndOneAndCancelLeavesWhatDoesNothing) {
+    QString target, source;
+    ModalAnswer answer([&](CDialog& d) {
+        target = Field(d, 1003)->text();
+        source = Field(d, 1004)->text();
+        Field(d, 1016)->setText("0");
+        Field(d, 1017)->setText("5");
+        d.OnCancel();
+    });
+    CCombineRowsDlg dlg;
+    dlg.SetMatrixSize(3, 0);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(target, "2");
+    EXPECT_EQ(source, "1");
+    EXPECT_EQ(dlg.TargetScalar(), "1");
+    EXPECT_EQ(dlg.SourceScalar(), "0");
+}
+
+TEST(CombineRowsDialog, OkReturnsTheFieldsAndEmptyScalarsReadAsOneAndZero) {
+    ModalAnswer answer([](CDialog& d) { Ok(d, {{1003, "3"}, {1004, "1"}}); });
+    CCombineRowsDlg empty;
+    empty.SetMatrixSize(3, 0);
+    EXPECT_EQ(empty.DoModal(), IDOK);
+    EXPECT_EQ(empty.TargetScalar(), "1");
+    EXPECT_EQ(empty.SourceScalar(), "0");
+    EXPECT_EQ(empty.TargetRow(), 3);
+    EXPECT_EQ(empty.SourceRow(), 1);
+
+    ModalAnswer typed([](CDialog& d) { Ok(d, {{1016, "3"}, {1017, "-2/4"}}); });
+    CCombineRowsDlg dlg;
+    dlg.SetMatrixSize(3, 0);
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.TargetScalar(), "3");
+    EXPECT_EQ(dlg.SourceScalar(), "-2/4") << "the text as typed";
+    EXPECT_EQ(dlg.TargetRow(), 2);
+    EXPECT_EQ(dlg.SourceRow(), 1);
+}
+
+TEST(CombineRowsDialog, TheKeypadTypesIntoTheScalarFieldInFocus) {
+    CCombineRowsDlg dlg;
+    dlg.SetMatrixSize(3, 0);
+    dlg.OnInitDialog();
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    const auto press = [&](int id) { qobject_cast<CVorlenButton*>(dlg.GetDlgItem(id))->click(); };
+    dlg.ScalarEditAt(2)->setFocus();
+    press(IDC_KEY_1 + 6);
+    dlg.ScalarEditAt(0)->setFocus();
+    press(IDC_KEY_SIGN);
+    press(IDC_KEY_1 + 1);
+    EXPECT_EQ(dlg.ScalarEditAt(0)->text(), "-2");
+    EXPECT_EQ(dlg.ScalarEditAt(2)->text(), "7");
+    dlg.OnCancel();
+}
+
+TEST(CombineRowsDialog, TheCommandAppendsTheCombinationLabelledWithTheTypeKept) {
+    ModalAnswer answer([](CDialog& d) { Ok(d, {{1016, "3"}, {1017, "-2"}}); });
+    CVorlenDoc doc;
+    FractionMatrix m(2, 3);
+    m.Set(1, 1, Fraction(2));
+    m.Set(1, 3, Fraction(4));
+    m.Set(2, 1, Fraction(3));
+    m.Set(2, 2, Fraction(1));
+    doc.AppendMatrix(m, Augmented, 0);
+    ASSERT_TRUE(RunOperandCommand(ID_COMBINE_ROWS, doc, nullptr));
+    ASSERT_EQ(doc.m_matrices.size(), 2u);
+    const ElemMatrix& combined = doc.m_matrices.back();
+    EXPECT_EQ(combined.type, Augmented);
+    EXPECT_EQ(combined.labels, (std::vector<std::string>{"NULL", "3R2-2R1"}));
+    EXPECT_EQ(combined.At(1, 0).numText, "5");
+    EXPECT_EQ(combined.At(1, 1).numText, "3");
+    EXPECT_EQ(combined.At(1, 2).numText, "-8");
+}
+
+TEST(CombineRowsDialog, CancelAppendsNothing) {
+    MessageRecorder messages;
+    ModalAnswer answer([](CDialog& d) { d.OnCancel(); });
+    CVorlenDoc doc;
+    doc.AppendMatrix(FractionMatrix(2, 2), Normal, 0);
+    ASSERT_TRUE(RunOperandCommand(ID_COMBINE_ROWS, doc, nullptr));
+    EXPECT_EQ(doc.m_matrices.size(), 1u);
+    EXPECT_TRUE(messages.Texts().empty());
 }
 
 } // namespace
