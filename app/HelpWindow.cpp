@@ -63,6 +63,14 @@ divides out the factor each combined operation brought in.</li>
 </ul>
 <p>More than a hundred steps are asked about first. Undo takes the steps back
 one at a time.</p>
+<p><b>Solve System</b> (Ctrl+L) reads the solution off the reduced form of an
+Augmented matrix, whose last column is the right-hand side: one solution
+(<i>x1 = 3, x2 = -1/2</i>), none (naming the row of the reduced matrix that
+reads 0 = 1), or infinitely many, written with the free unknowns as parameters
+t1, t2, &hellip; For any other matrix it gives the rank and a basis of the null
+space. The box copies its text, or the same as LaTeX.</p>
+<p><b>Combine Rows</b> (Ctrl+B, in Row Operations) replaces a row by a times
+itself plus b times another row, as in <i>3R2-2R1</i>; a must not be 0.</p>
 
 <h3>Editing elements</h3>
 <p>Any element of any matrix on the tape can be changed in place. The value is

@@ -434,10 +434,9 @@ inline constexpr CommandSpec kCommands[] = {
      .tooltip = "Next Step",
      .rule = Rule::Operations,
      .handler = Handler::Document},
-
-    // -- Steps
     {.id = ID_SOLVE_SYSTEM,
      .menu = Menu::Steps,
+     .separatorBefore = true,
      .text = "&Solve System",
      .keys = {"Ctrl+L"},
      .prompt = "Solve the linear system of the current matrix, or find its null space",
