@@ -196,6 +196,18 @@ public:
     static constexpr const char* kSameRowsText =
         "The target row and the other row must differ.\n\nTo scale a row, use Multiply Row.";
 
+    // -- Checking work done by hand
+    // Appends a copy of the newest matrix without labels, to be edited in
+    // place as the next step.
+    void OnDuplicateMatrix();
+    // Says how the newest matrix follows from the one before it; a single
+    // row operation is written beside the rows as its command would label
+    // them, a slip and rows that cannot be right are marked (CheckMarks).
+    void OnCheckStep();
+    // Says "Correct" when `valueText` (as typed) is the determinant of the
+    // newest matrix, "Not the determinant" otherwise; never the value.
+    void OnCheckDeterminant(const std::string& valueText);
+
     // Shown when an operation command runs on an empty tape.
     static constexpr const char* kNoMatrixText =
         "There is no matrix to work on.\n\nEnter a new matrix or open a document first.";

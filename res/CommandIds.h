@@ -54,6 +54,11 @@ enum CommandId : int {
     ID_AVOID_FRACTIONS = 32815,
     ID_COMBINE_ROWS = 32816,
     ID_SOLVE_SYSTEM = 32817,
+    // Checking work done by hand, and the practice setting.
+    ID_DUPLICATE_MATRIX = 32818,
+    ID_CHECK_STEP = 32819,
+    ID_CHECK_DETERMINANT = 32820,
+    ID_PRACTICE = 32821,
 
     // The application's standard commands.
     ID_FILE_NEW = 57600,
