@@ -184,7 +184,7 @@ void CVorlenDoc::OnDeterminantBySteps() {
     if (!LoadCurrent())
         return;
     if (!workMatrix.IsSquare()) {
-        AfxMessageBox("The Matrix Must Be Square To Have a Determinant");
+        AfxMessageBox(kNotSquareDeterminantText);
         return;
     }
     DeterminantWork work;

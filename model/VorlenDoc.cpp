@@ -217,7 +217,7 @@ void CVorlenDoc::OnDeterminant() {
     if (!LoadCurrent())
         return;
     if (!workMatrix.IsSquare()) {
-        AfxMessageBox("The Matrix Must Be Square To Have a Determinant");
+        AfxMessageBox(kNotSquareDeterminantText);
         return;
     }
     Fraction determinant;

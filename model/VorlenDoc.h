@@ -207,6 +207,14 @@ public:
     // Says "Correct" when `valueText` (as typed) is the determinant of the
     // newest matrix, "Not the determinant" otherwise; never the value.
     void OnCheckDeterminant(const std::string& valueText);
+    // Check Determinant's answers, and its refusal of text that is no number.
+    static constexpr const char* kCorrectDeterminantText = "Correct";
+    static constexpr const char* kNotTheDeterminantText = "Not the determinant";
+    static constexpr const char* kNotANumberText =
+        "The value typed is not a number.\n\nType a number such as 12, -3/4 or 2.5.";
+    // The determinant commands' refusal of a matrix that is not square.
+    static constexpr const char* kNotSquareDeterminantText =
+        "The Matrix Must Be Square To Have a Determinant";
 
     // Shown when an operation command runs on an empty tape.
     static constexpr const char* kNoMatrixText =

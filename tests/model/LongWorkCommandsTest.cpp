@@ -99,6 +99,9 @@ const CommandRun kRuns[] = {
     {"inverse_steps_singular", {"1 2; 2 4"}, [](CVorlenDoc& d) { Command(d, ID_INVERSE_STEPS); }},
     {"determinant_steps", {"0 1; 2 3"}, [](CVorlenDoc& d) { Command(d, ID_DETERMINANT_STEPS); }},
     {"next_step", {"2 4; 1 3"}, [](CVorlenDoc& d) { Command(d, ID_NEXT_STEP); }},
+    {"check_determinant",
+     {"1/2 1/3; 1/4 1/5"},
+     [](CVorlenDoc& d) { d.OnCheckDeterminant("1/60"); }},
 };
 
 class ThroughTheSeam : public doc_test::DocFixture,
