@@ -1,5 +1,6 @@
 #include "app/MainFrame.h"
 
+#include "app/PracticeSetting.h"
 #include "app/StepSettings.h"
 
 #include "app/AboutDlg.h"
@@ -39,6 +40,9 @@ CMainFrame::CMainFrame(CVorlenDoc& doc, QWidget* parent) : QMainWindow(parent), 
     setAcceptDrops(true);
     // The settings remembered from the last run.
     m_doc.SetAvoidFractions(ReadAvoidFractions());
+    const PracticeSetting practice = ReadPractice();
+    m_bPracticeLocked = practice.locked;
+    SetPractice(practice.on);
 
     m_doc.AddUpdateListener([this] {
         UpdateTitle();

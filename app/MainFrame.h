@@ -38,13 +38,23 @@ public:
     void UpdateTitle();
 
     // Whether the command can be chosen now, by its rule; no command can
-    // while a computation runs.
+    // while a computation runs, and none that gives an answer away in
+    // practice.
     bool IsCommandEnabled(int id) const;
     // Whether a setting's item is checked: the setting is on.
     bool IsCommandChecked(int id) const;
     // Applies the rules to the menu items and the buttons' pictures, and
     // the settings to their items' checks.
     void UpdateCommandUI();
+
+    // The Practice setting: while it is on, the commands that give answers
+    // away (their rows' givesAnswer) are unavailable and the status bar
+    // says "Practice". Locked by the system-wide settings, it stays on and
+    // its item is unavailable. SetPractice does not remember the choice.
+    bool InPractice() const { return m_bPractice; }
+    bool IsPracticeLocked() const { return m_bPracticeLocked; }
+    void SetPractice(bool on);
+    QLabel* PracticePane() const { return m_practicePane; }
 
     QAction* ActionFor(int id) const;
     CVorlenButton* ButtonFor(int id) const;
@@ -88,6 +98,8 @@ private:
     // another.
     bool RunFrameCommand(int id);
     void RebuildRecentFilesMenu();
+    // Whether the Practice setting leaves the row's command available.
+    bool PracticeAllows(const CommandSpec& c) const;
     // Closes the window when that was asked while a command computed.
     void CloseIfAskedDuringWork();
 
@@ -105,4 +117,7 @@ private:
     QList<QAction*> m_recentActions;
     CRecentFiles m_recentFiles;
     bool m_bCloseAfterWork = false;
+    bool m_bPractice = false;
+    bool m_bPracticeLocked = false;
+    QLabel* m_practicePane = nullptr; // the status bar's "Practice"
 };

@@ -6,6 +6,7 @@
 
 #include "app/OperationsBar.h"
 #include "app/OpsBarScroll.h"
+#include "app/PracticeSetting.h"
 #include "app/StepSettings.h"
 #include "model/VorlenDoc.h"
 #include "res/StringTable.h"
@@ -105,6 +106,14 @@ void CMainFrame::CreateStatusBar() {
     // Shown whenever no prompt is: a status bar hides its normal widgets
     // while a message is up.
     bar->addWidget(new QLabel(kIdleMessage, bar), 1);
+    // Shown only while the Practice setting is on.
+    m_practicePane = new QLabel("Practice", bar);
+    m_practicePane->setObjectName("Practice");
+    m_practicePane->setAlignment(Qt::AlignCenter);
+    m_practicePane->setMinimumWidth(m_practicePane->fontMetrics().horizontalAdvance("Practice") +
+                                    8);
+    m_practicePane->setVisible(false);
+    bar->addPermanentWidget(m_practicePane);
     for (const char* indicator : {"CAP", "NUM", "SCRL"}) {
         auto* label = new QLabel(indicator, bar);
         label->setObjectName(indicator);
@@ -241,13 +250,27 @@ bool CMainFrame::IsCommandEnabled(int id) const {
     if (LongWorkRunning())
         return false;
     const CommandSpec* c = FindCommand(id);
-    return c && m_pView->Allows(c->rule);
+    return c && PracticeAllows(*c) && m_pView->Allows(c->rule);
+}
+
+bool CMainFrame::PracticeAllows(const CommandSpec& c) const {
+    if (c.id == ID_PRACTICE)
+        return !m_bPracticeLocked;
+    return !(m_bPractice && c.givesAnswer);
+}
+
+void CMainFrame::SetPractice(bool on) {
+    m_bPractice = on || m_bPracticeLocked;
+    m_practicePane->setVisible(m_bPractice);
+    UpdateCommandUI();
 }
 
 bool CMainFrame::IsCommandChecked(int id) const {
     switch (id) {
     case ID_AVOID_FRACTIONS:
         return m_doc.AvoidsFractions();
+    case ID_PRACTICE:
+        return m_bPractice;
     default:
         return false;
     }
@@ -263,7 +286,8 @@ void CMainFrame::UpdateCommandUI() {
     }
     for (int number = 1; number <= kOpsButtonCount; ++number) {
         CVorlenButton* button = m_buttons[static_cast<std::size_t>(number - 1)];
-        const bool on = m_pView->Allows(PictureRule(FindButton(number)->rule));
+        const CommandSpec& c = *FindButton(number);
+        const bool on = PracticeAllows(c) && m_pView->Allows(PictureRule(c.rule));
         if (button->m_bEnabled != on)
             button->SetEnabledFlag(on);
     }
@@ -354,6 +378,10 @@ bool CMainFrame::RunFrameCommand(int id) {
     case ID_AVOID_FRACTIONS:
         m_doc.SetAvoidFractions(!m_doc.AvoidsFractions());
         WriteAvoidFractions(m_doc.AvoidsFractions());
+        break;
+    case ID_PRACTICE:
+        SetPractice(!m_bPractice);
+        WritePractice(m_bPractice);
         break;
     default:
         return false;

@@ -28,18 +28,22 @@ CVorlenApp* AfxGetApp() {
 }
 
 CCommandLineInfo CCommandLineInfo::Parse(const QStringList& arguments) {
-    static const QStringList known{"embedding", "automation", "p",          "pt",         "dde",
-                                   "register",  "regserver",  "unregister", "unregserver"};
+    static const QStringList known{"embedding",   "automation", "p",         "pt",
+                                   "dde",         "register",   "regserver", "unregister",
+                                   "unregserver", "practice"};
     CCommandLineInfo info;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments.at(i);
         const bool looksLikeSwitch = arg.size() > 1 && (arg.startsWith('-') || arg.startsWith('/'));
-        const QString name = arg.mid(1).toLower();
+        const QString name =
+            arg.compare("--practice", Qt::CaseInsensitive) == 0 ? "practice" : arg.mid(1).toLower();
         if (looksLikeSwitch && known.contains(name)) {
             if (name == "embedding" || name == "automation")
                 info.m_bShowSplash = false;
             else if (name == "p" || name == "pt")
                 info.m_bPrint = true;
+            else if (name == "practice")
+                info.m_bPractice = true;
             if (name == "pt" && i + 1 < arguments.size()) {
                 // "/pt <file> <printer> <driver> <port>"
                 info.m_strFileName = arguments.at(i + 1);
@@ -90,6 +94,10 @@ bool CVorlenApp::InitInstance(const QStringList& arguments) {
     m_pDoc = std::make_unique<CVorlenDoc>();
     m_pMainFrame = std::make_unique<CMainFrame>(*m_pDoc);
     CMainFrame* frame = m_pMainFrame.get();
+    // The command line turns practice on for this run; the user's own
+    // choice is left as it was.
+    if (cmdInfo.m_bPractice)
+        frame->SetPractice(true);
     InstallQtMessageBoxHandler(frame);
     InstallThreadedWorkRunner(frame);
     SetFileDialogHandler(

@@ -124,4 +124,57 @@ TEST_F(OperandCommands, AZeroPivotIsRefused) {
     EXPECT_EQ(doc.m_matrices.size(), 1u);
 }
 
+// Check Determinant: the value typed in its dialog reaches the check, and
+// the answer never shows the determinant; Cancel checks nothing, and a
+// matrix that is not square is refused before any value is asked for.
+struct CheckCase {
+    friend void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+    std::string name;
+    std::string matrix;
+    std::optional<QString> typed; // none: nothing typed
+    bool cancel;
+    int dialogs;                       // the dialogs shown
+    std::vector<std::string> messages; // the messages shown
+};
+
+class CheckDeterminantDialog : public OperandCommands,
+                               public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(CheckDeterminantDialog, AnswersWhatWasTyped) {
+    const CheckCase& c = GetParam();
+    OpenTape("check.vln", {c.matrix});
+    std::map<int, QString> fields;
+    if (c.typed)
+        fields[0] = *c.typed;
+    Answer(fields, c.cancel);
+    EXPECT_TRUE(frame->OnCommand(ID_CHECK_DETERMINANT));
+    EXPECT_EQ(shown, c.dialogs);
+    EXPECT_EQ(messages.Texts(), c.messages);
+    EXPECT_EQ(Tape(doc), std::vector<std::string>{c.matrix});
+    EXPECT_FALSE(doc.IsModified());
+}
+
+// The determinant of "3 1; 4 2" is 2, of "1/2 1; 1/3 2" it is 2/3.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CheckDeterminantDialog,
+    ::testing::Values(
+        CheckCase{"RightValue", "3 1; 4 2", "2", false, 1, {"Correct"}},
+        CheckCase{"WrongValue", "3 1; 4 2", "-2", false, 1, {"Not the determinant"}},
+        CheckCase{"RightFraction", "1/2 1; 1/3 2", "2/3", false, 1, {"Correct"}},
+        CheckCase{"WrongFraction", "1/2 1; 1/3 2", "3/2", false, 1, {"Not the determinant"}},
+        CheckCase{
+            "NothingTyped", "3 1; 4 2", std::nullopt, false, 1, {CVorlenDoc::kNotANumberText}},
+        CheckCase{"OnlyASign", "3 1; 4 2", "-", false, 1, {CVorlenDoc::kNotANumberText}},
+        CheckCase{"Cancelled", "3 1; 4 2", "2", true, 1, {}},
+        CheckCase{
+            "NotSquare", "3 1 5; 4 2 6", "2", false, 0, {CVorlenDoc::kNotSquareDeterminantText}}),
+    ByName());
+
+TEST_F(OperandCommands, CheckDeterminantIsUnavailableOnAnEmptyTape) {
+    Answer({{0, "0"}});
+    EXPECT_FALSE(frame->OnCommand(ID_CHECK_DETERMINANT));
+    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(doc.m_matrices.empty());
+}
+
 } // namespace

@@ -1,7 +1,7 @@
 // Test main for widget tests: a QApplication on the offscreen platform, so
 // that the tests (and CTest's listing of them) never need a display. The
 // settings (the recent-file list) go to a folder of the run's own, never to
-// the user's.
+// the user's, and the system-wide ones to another, never to /etc.
 #include <QApplication>
 #include <QLocale>
 #include <QSettings>
@@ -20,9 +20,12 @@ int main(int argc, char* argv[]) {
     QTemporaryDir settingsDir;
     if (!settingsDir.isValid())
         return 2;
+    // The system-wide settings (a teacher's for a lab) in a folder of their
+    // own, so that what a test writes for the user is never read as the
+    // machine's.
     for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-        QSettings::setPath(format, QSettings::UserScope, settingsDir.path());
-        QSettings::setPath(format, QSettings::SystemScope, settingsDir.path());
+        QSettings::setPath(format, QSettings::UserScope, settingsDir.filePath("user"));
+        QSettings::setPath(format, QSettings::SystemScope, settingsDir.filePath("system"));
     }
     QCoreApplication::setOrganizationName("Vorlen Key");
     QCoreApplication::setApplicationName("VORLEN");

@@ -159,6 +159,13 @@ inline void AnswerNextModal(std::function<void(QWidget*)> answer, int triesLeft 
     });
 }
 
+// The settings given for every user of the machine, as a teacher sets
+// them for a lab (here in the test run's own folder).
+inline QSettings SystemSettings() {
+    return QSettings(QSettings::SystemScope, QCoreApplication::organizationName(),
+                     QCoreApplication::applicationName());
+}
+
 // A main window over a document, with the view's initial update made, the
 // splash kept away, no settings remembered from another test, and message boxes and file dialogs
 // answered by the test.
@@ -168,6 +175,8 @@ protected:
         CSplashWnd::EnableSplash(false);
         QSettings().remove("Recent File List");
         QSettings().remove("Steps");
+        QSettings().remove("Practice");
+        SystemSettings().remove("Practice");
         ASSERT_TRUE(dir.IsValid());
         frame = std::make_unique<CMainFrame>(doc);
         frame->GetView()->OnInitialUpdate();

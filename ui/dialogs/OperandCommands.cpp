@@ -13,6 +13,7 @@ bool RunOperandCommand(int id, CVorlenDoc& doc, QWidget* parent) {
     case ID_COMBINE_ROWS:
     case ID_PIVOT:
     case ID_SCALAR_MULT:
+    case ID_CHECK_DETERMINANT:
         break;
     default:
         return false;
@@ -23,6 +24,11 @@ bool RunOperandCommand(int id, CVorlenDoc& doc, QWidget* parent) {
         return true;
     }
     const int rows = current->rows, cols = current->cols;
+    // A value is asked for only where there is a determinant to check.
+    if (id == ID_CHECK_DETERMINANT && rows != cols) {
+        AfxMessageBox(CVorlenDoc::kNotSquareDeterminantText);
+        return true;
+    }
     switch (id) {
     case ID_INTERCHANGE: {
         CInterchangeDlg dlg(parent);
@@ -51,6 +57,12 @@ bool RunOperandCommand(int id, CVorlenDoc& doc, QWidget* parent) {
         dlg.DoModal();
         doc.OnCombineRows(dlg.TargetRow(), dlg.TargetScalar().toStdString(),
                           dlg.SourceScalar().toStdString(), dlg.SourceRow());
+        break;
+    }
+    case ID_CHECK_DETERMINANT: {
+        CCheckDeterminantDlg dlg(parent);
+        if (dlg.DoModal() == IDOK)
+            doc.OnCheckDeterminant(dlg.Scalar().toStdString());
         break;
     }
     case ID_PIVOT: {

@@ -123,6 +123,22 @@ constexpr OperandDlgTable kScalar{.title = "Scalar:",
                                   .cancel = {5, 96},
                                   .ok = {48, 96}};
 
+// The value of the determinant found by hand. An empty field reads as
+// empty, which the check refuses as no number.
+constexpr OperandField kCheckDeterminantFields[] = {
+    {.kind = F::Scalar, .id = 1046, .label = "Determinant:", .at = {6, 10, 84, 14}},
+};
+constexpr OperandDlgTable kCheckDeterminant{.title = "Check Determinant",
+                                            .width = 96,
+                                            .height = 112,
+                                            .fields = kCheckDeterminantFields,
+                                            .labels = T::LabelsAbove,
+                                            .numbers = T::UnsignedNumbers,
+                                            .emptyScalar = "",
+                                            .keypad = {18, 28},
+                                            .cancel = {5, 96},
+                                            .ok = {48, 96}};
+
 } // namespace
 
 CInterchangeDlg::CInterchangeDlg(QWidget* parent) : COperandDlg(kInterchange, parent) {}
@@ -131,3 +147,5 @@ CAddMultRowDlg::CAddMultRowDlg(QWidget* parent) : COperandDlg(kAddMultRow, paren
 CCombineRowsDlg::CCombineRowsDlg(QWidget* parent) : COperandDlg(kCombineRows, parent) {}
 CPivotDlg::CPivotDlg(QWidget* parent) : COperandDlg(kPivot, parent) {}
 CScalarDlg::CScalarDlg(QWidget* parent) : COperandDlg(kScalar, parent) {}
+CCheckDeterminantDlg::CCheckDeterminantDlg(QWidget* parent)
+    : COperandDlg(kCheckDeterminant, parent) {}

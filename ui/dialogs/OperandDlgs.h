@@ -13,6 +13,8 @@
 //   leaves row 0, which pivots on nothing.
 // - Scalar Mult: the number to multiply the whole matrix by; an empty field
 //   reads as "1", and Cancel leaves "1".
+// - Check Determinant: the value of the determinant found by hand; an
+//   empty field reads as empty, and the caller does nothing on Cancel.
 #pragma once
 
 #include "ui/dialogs/OperandDlg.h"
@@ -56,4 +58,9 @@ public:
 class CScalarDlg : public COperandDlg {
 public:
     explicit CScalarDlg(QWidget* parent = nullptr);
+};
+
+class CCheckDeterminantDlg : public COperandDlg {
+public:
+    explicit CCheckDeterminantDlg(QWidget* parent = nullptr);
 };
