@@ -72,6 +72,19 @@ space. The box copies its text, or the same as LaTeX.</p>
 <p><b>Combine Rows</b> (Ctrl+B, in Row Operations) replaces a row by a times
 itself plus b times another row, as in <i>3R2-2R1</i>; a must not be 0.</p>
 
+<h3>Checking work done by hand</h3>
+<p><b>Check Determinant</b> (in Steps) asks for the value you found for the
+determinant of the newest matrix, typed or on the keypad (<i>-13</i>,
+<i>2/3</i>, <i>1.5</i>), and says only <i>Correct</i> or <i>Not the
+determinant</i>: it never shows the value itself.</p>
+<p><b>Practice</b> (View menu, or <i>--practice</i> on the command line) turns
+off the commands that give answers away: RREF, Upper Triangular, Determinant,
+Inverse, Adjoint, every command of the Steps menu that works a reduction,
+Next Step and Solve System. The row operations, Combine Rows and the checks
+stay. The status bar says <i>Practice</i> while it is on. A teacher can turn
+it on for every user of a machine, and lock it on, in the system-wide
+settings (see the README).</p>
+
 <h3>Editing elements</h3>
 <p>Any element of any matrix on the tape can be changed in place. The value is
 stored with every key, so the tape always shows what has been typed.</p>

@@ -262,8 +262,9 @@ TEST_F(Help, HelpTopicsOpensOneHelpWindow) {
 
 TEST_F(Help, TextExplainsTheTapeTheOperationsAndTheKeys) {
     const QString text = CHelpWindow::HelpText();
-    for (const char* topic : {"tape", "Transpose", "Inverse", "RREF", "Commute", "Decimals", "STO",
-                              "RCL", "Ctrl+Z", "F1", "Shift+F1"})
+    for (const char* topic :
+         {"tape", "Transpose", "Inverse", "RREF", "Commute", "Decimals", "STO", "RCL", "Ctrl+Z",
+          "F1", "Shift+F1", "Check Determinant", "Practice", "--practice"})
         EXPECT_TRUE(text.contains(topic)) << topic;
 }
 
