@@ -42,7 +42,9 @@ protected:
         QSettings().remove("Practice");
         SystemSettings().remove("Practice");
     }
-    // A fresh main window over the document, reading the settings anew.
+    // A fresh main window over the document, reading the settings anew. The
+    // document keeps the listeners of the windows it had: after this the
+    // test must not change the document.
     void Restart() {
         frame.reset();
         frame = std::make_unique<CMainFrame>(doc);
@@ -181,7 +183,6 @@ protected:
 
 TEST_P(PracticeItem, ShowsTheSettingInTheStatusBarAndTheNextRunReadsIt) {
     const ToggleCase& c = GetParam();
-    OpenTape("item.vln", {"1 2; 3 4"});
     QAction* item = frame->ActionFor(ID_PRACTICE);
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->isCheckable());
@@ -195,7 +196,8 @@ TEST_P(PracticeItem, ShowsTheSettingInTheStatusBarAndTheNextRunReadsIt) {
     EXPECT_EQ(PaneShown(), c.on) << "the status bar's pane";
     EXPECT_EQ(frame->PracticePane()->text(), "Practice");
     EXPECT_EQ(frame->PracticePane()->parentWidget(), frame->statusBar());
-    EXPECT_EQ(frame->ActionFor(ID_RREF_STEPS)->isEnabled(), !c.on);
+    // Upper Triangular is offered even on an empty tape, but for practice.
+    EXPECT_EQ(frame->ActionFor(ID_UPPER_TRIANGULAR)->isEnabled(), !c.on);
     EXPECT_EQ(ReadPractice().on, c.on);
 
     Restart(); // the next run
