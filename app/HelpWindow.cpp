@@ -69,6 +69,23 @@ Augmented matrix, whose last column is the right-hand side: one solution
 reads 0 = 1), or infinitely many, written with the free unknowns as parameters
 t1, t2, &hellip; For any other matrix it gives the rank and a basis of the null
 space. The box copies its text, or the same as LaTeX.</p>
+<h3>Checking work done by hand</h3>
+<p><b>Duplicate Matrix</b> (Ctrl+D, in Edit) adds a copy of the current matrix
+without labels. Double-click the entries of the rows you change and type your
+next step into it. <b>Check Step</b> (Ctrl+K, in Steps) then compares it with
+the matrix before it:</p>
+<ul>
+<li>one row operation: <i>Correct: R2-3R1</i>, and the labels that operation
+would have written appear beside the rows;</li>
+<li>one entry away from one: <i>Almost: entry (2, 3) should be 5/2 for
+R2-3R1</i>, and the entry is marked in red until it is changed;</li>
+<li>the reduced row echelon form, an echelon form, the inverse or the transpose
+of the previous matrix;</li>
+<li><i>Correct, but more than one row operation</i> for a row-equivalent
+matrix;</li>
+<li><i>Not row-equivalent to the previous matrix</i>, with the rows that are no
+combination of the previous rows marked in red.</li>
+</ul>
 <p><b>Combine Rows</b> (Ctrl+B, in Row Operations) replaces a row by a times
 itself plus b times another row, as in <i>3R2-2R1</i>; a must not be 0.</p>
 

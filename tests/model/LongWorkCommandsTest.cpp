@@ -99,6 +99,10 @@ const CommandRun kRuns[] = {
     {"inverse_steps_singular", {"1 2; 2 4"}, [](CVorlenDoc& d) { Command(d, ID_INVERSE_STEPS); }},
     {"determinant_steps", {"0 1; 2 3"}, [](CVorlenDoc& d) { Command(d, ID_DETERMINANT_STEPS); }},
     {"next_step", {"2 4; 1 3"}, [](CVorlenDoc& d) { Command(d, ID_NEXT_STEP); }},
+    {"check_step", {"1 2; 3 4", "1 2; 0 -2"}, [](CVorlenDoc& d) { Command(d, ID_CHECK_STEP); }},
+    {"check_step_slip",
+     {"1 2 3; 3 4 5", "1 2 3; 0 -2 -3"},
+     [](CVorlenDoc& d) { Command(d, ID_CHECK_STEP); }},
 };
 
 class ThroughTheSeam : public doc_test::DocFixture,
