@@ -69,14 +69,31 @@ Augmented matrix, whose last column is the right-hand side: one solution
 reads 0 = 1), or infinitely many, written with the free unknowns as parameters
 t1, t2, &hellip; For any other matrix it gives the rank and a basis of the null
 space. The box copies its text, or the same as LaTeX.</p>
-<p><b>Combine Rows</b> (Ctrl+B, in Row Operations) replaces a row by a times
-itself plus b times another row, as in <i>3R2-2R1</i>; a must not be 0.</p>
-
 <h3>Checking work done by hand</h3>
+<p><b>Duplicate Matrix</b> (Ctrl+D, in Edit) adds a copy of the current matrix
+without labels. Double-click the entries of the rows you change and type your
+next step into it. <b>Check Step</b> (Ctrl+K, in Steps) then compares it with
+the matrix before it:</p>
+<ul>
+<li>one row operation: <i>Correct: R2-3R1</i>, and the labels that operation
+would have written appear beside the rows;</li>
+<li>one entry away from one: <i>Almost: entry (2, 3) should be 5/2 for
+R2-3R1</i>, and the entry is marked in red until it is changed;</li>
+<li>the reduced row echelon form, an echelon form, the inverse or the transpose
+of the previous matrix;</li>
+<li><i>Correct, but more than one row operation</i> for a row-equivalent
+matrix;</li>
+<li><i>Not row-equivalent to the previous matrix</i>, with the rows that are no
+combination of the previous rows marked in red.</li>
+</ul>
 <p><b>Check Determinant</b> (in Steps) asks for the value you found for the
 determinant of the newest matrix, typed or on the keypad (<i>-13</i>,
 <i>2/3</i>, <i>1.5</i>), and says only <i>Correct</i> or <i>Not the
 determinant</i>: it never shows the value itself.</p>
+<p><b>Combine Rows</b> (Ctrl+B, in Row Operations) replaces a row by a times
+itself plus b times another row, as in <i>3R2-2R1</i>; a must not be 0.</p>
+
+<h3>Practice</h3>
 <p><b>Practice</b> (View menu, or <i>--practice</i> on the command line) turns
 off the commands that give answers away: RREF, Upper Triangular, Determinant,
 Inverse, Adjoint, every command of the Steps menu that works a reduction,

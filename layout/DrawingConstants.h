@@ -24,6 +24,8 @@ constexpr COLORREF kLabelLowerEdge = RGB(240, 240, 100);
 constexpr COLORREF kLabelUpperEdge = RGB(255, 255, 255);
 constexpr COLORREF kLabelFace = RGB(255, 255, 200);
 constexpr COLORREF kBackground = RGB(255, 255, 242);
+// What a check marks as wrong: a slip, rows that cannot be right.
+constexpr COLORREF kMarkedWrong = RGB(204, 0, 0);
 constexpr COLORREF kCaptionText = RGB(90, 90, 90);
 
 constexpr unsigned kCentredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;

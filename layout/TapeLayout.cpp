@@ -162,6 +162,27 @@ constexpr int kCaptionSlack = 8;
 
 } // namespace
 
+CRect MarkAroundElement(const MatrixPlace& p, int r, int c) {
+    if (!p.Drawable() || r < 0 || r >= p.rows || c < 0 || c >= p.cols)
+        return {};
+    CRect box = p.At(r, c).hitRect;
+    box.InflateRect(3);
+    return box;
+}
+
+CRect MarkAroundRow(const MatrixPlace& p, int r) {
+    if (!p.Drawable() || r < 0 || r >= p.rows)
+        return {};
+    CRect box = p.At(r, 0).hitRect;
+    for (int c = 1; c < p.cols; ++c) {
+        const CRect& e = p.At(r, c).hitRect;
+        box = CRect{std::min(box.left, e.left), std::min(box.top, e.top),
+                    std::max(box.right, e.right), std::max(box.bottom, e.bottom)};
+    }
+    box.InflateRect(3);
+    return box;
+}
+
 void PlaceCaption(const ElemMatrix& m, int rightEdge, MatrixPlace& p) {
     p.captionText.clear();
     p.captionBox = CRect{};

@@ -94,6 +94,12 @@ struct MatrixPlace {
 
 MatrixPlace PlaceMatrix(const ElemMatrix& m, int centreX, int y, YDirection dir, bool decimal);
 
+// The outlines a check draws on a placed matrix: around element (r, c) and
+// around the whole of row r (counted from 0), 3 pixels clear of the boxes
+// the elements are hit in. Empty for a position outside p.
+CRect MarkAroundElement(const MatrixPlace& p, int r, int c);
+CRect MarkAroundRow(const MatrixPlace& p, int r);
+
 // Places m's caption in p, in the margin right of the card where labels
 // would stand, level with the first row: only for a matrix that shows no
 // labels (none, or all kNoLabel), and only up to rightEdge. Each character

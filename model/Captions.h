@@ -22,6 +22,7 @@ inline constexpr const char* kPasted = "pasted";
 inline constexpr const char* kEdited = "edited";
 inline constexpr const char* kWithIdentity = "[A | I]";
 inline constexpr const char* kNextStep = "next step of RREF";
+inline constexpr const char* kDuplicated = "duplicated";
 
 // The whole matrix times the scalar as typed: "3A", "-1/2A".
 std::string Scaled(const std::string& scalarText);

@@ -391,6 +391,12 @@ bool CVorlenDoc::OnCommand(int id) {
     case ID_NEXT_STEP:
         OnNextStep();
         return true;
+    case ID_DUPLICATE_MATRIX:
+        OnDuplicateMatrix();
+        return true;
+    case ID_CHECK_STEP:
+        OnCheckStep();
+        return true;
     case ID_MEM_STO:
         OnMemSto();
         return true;

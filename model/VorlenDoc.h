@@ -20,6 +20,15 @@
 
 struct WorkedStep;
 
+// What Check Step marks on the matrix it checked: the entry of a slip, and
+// the rows that cannot be right. Positions are 1-based; 0 marks no entry.
+struct CheckMarks {
+    int matrix = 0; // the tape position of the checked matrix
+    int slipRow = 0;
+    int slipColumn = 0;
+    std::vector<int> rows;
+};
+
 class CVorlenDoc : public CDocument {
 public:
     // The pending action of the memory keys.
@@ -207,6 +216,9 @@ public:
     // Says "Correct" when `valueText` (as typed) is the determinant of the
     // newest matrix, "Not the determinant" otherwise; never the value.
     void OnCheckDeterminant(const std::string& valueText);
+    // The marks of the last Check Step while they still apply: the matrix
+    // it checked is still the newest and unchanged. Null otherwise.
+    const CheckMarks* CurrentMarks() const;
     // Check Determinant's answers, and its refusal of text that is no number.
     static constexpr const char* kCorrectDeterminantText = "Correct";
     static constexpr const char* kNotTheDeterminantText = "Not the determinant";
@@ -224,6 +236,9 @@ private:
     UndoHistory m_history;
     int m_lastToken = 0;
     bool m_bAvoidFractions = false;
+    // The last Check Step's marks, and the matrix as it was checked.
+    CheckMarks m_marks;
+    ElemMatrix m_checked;
 
     // Loads the current matrix, or reports that there is none.
     bool LoadCurrent();

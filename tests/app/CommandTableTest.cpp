@@ -16,6 +16,8 @@
 #include <QMenuBar>
 #include <QStandardPaths>
 #include <QWhatsThis>
+#include <cctype>
+#include <map>
 #include <ostream>
 #include <set>
 #include <string>
@@ -188,5 +190,35 @@ INSTANTIATE_TEST_SUITE_P(Table, EveryCommand, ::testing::ValuesIn(RunnableRows()
                          [](const ::testing::TestParamInfo<CommandSpec>& row) {
                              return "Id" + std::to_string(row.param.id);
                          });
+
+} // namespace
+
+namespace {
+
+// The letter after '&' in a menu text, lower case; 0 without one.
+char Mnemonic(const char* text) {
+    for (const char* c = text; *c && c[1]; ++c)
+        if (*c == '&' && c[1] != '&')
+            return static_cast<char>(std::tolower(static_cast<unsigned char>(c[1])));
+    return 0;
+}
+
+// Within one menu, every item and submenu has a letter of its own, so the
+// keyboard reaches each of them.
+TEST(CommandTableMnemonics, AreUniqueWithinEachMenu) {
+    std::map<Menu, std::map<char, std::string>> used;
+    const auto claim = [&used](Menu menu, const char* text) {
+        const char letter = Mnemonic(text);
+        if (letter == 0)
+            return;
+        const auto [it, fresh] = used[menu].emplace(letter, text);
+        EXPECT_TRUE(fresh) << "\"" << text << "\" and \"" << it->second << "\" share &" << letter;
+    };
+    for (const MenuSpec& spec : kMenus)
+        claim(spec.parent, spec.title);
+    for (const CommandSpec& row : kCommands)
+        if (row.menu != Menu::None && row.handler != Handler::RecentFiles)
+            claim(row.menu, row.text);
+}
 
 } // namespace

@@ -174,6 +174,30 @@ void PaintPrintedMatrix(CDC& dc, const ElemMatrix& m, const MatrixPlace& p) {
     PaintCaption(dc, p, kPrintedCaptionFont);
 }
 
+void PaintMarks(CDC& dc, const ElemMatrix& m, const MatrixPlace& p, int slipRow, int slipColumn,
+                const std::vector<int>& rows) {
+    if (!Fits(m, p))
+        return;
+    const CPen previous = dc.SelectPen(CPen{CPen::Solid, 2, kMarkedWrong});
+    dc.SelectNullBrush();
+    for (int r : rows)
+        if (r >= 1 && r <= m.rows)
+            dc.Rectangle(MarkAroundRow(p, r - 1));
+    if (slipRow >= 1 && slipRow <= m.rows && slipColumn >= 1 && slipColumn <= m.cols) {
+        dc.Rectangle(MarkAroundElement(p, slipRow - 1, slipColumn - 1));
+        const COLORREF previousColor = dc.SetTextColor(kMarkedWrong);
+        dc.SelectPen(CPen{CPen::Solid, 1, kMarkedWrong});
+        const ElemBox& box = p.At(slipRow - 1, slipColumn - 1);
+        const Elem& e = m.At(slipRow - 1, slipColumn - 1);
+        if (p.decimal)
+            PaintDecimal(dc, e, box);
+        else
+            PaintFraction(dc, e, box, p.dir);
+        dc.SetTextColor(previousColor);
+    }
+    dc.SelectPen(previous);
+}
+
 void PaintBand(CDC& dc, const ElemMatrix& m, const MatrixPlace& p, int mode, int first, int count) {
     const int limit = mode == 0 ? m.rows : m.cols;
     if (!Fits(m, p) || first < 1 || count < 1 || first - 1 + static_cast<long long>(count) > limit)

@@ -6,6 +6,8 @@
 
 #include "layout/TapeLayout.h"
 
+#include <vector>
+
 class CDC;
 struct CFontSpec;
 
@@ -29,6 +31,11 @@ void PaintMatrix(CDC& dc, const ElemMatrix& m, const MatrixPlace& p, int fromEnd
 // Matrix m on a printed page, placed at p (YDirection::Up): no card, and
 // only the texts of the labels, and the caption.
 void PaintPrintedMatrix(CDC& dc, const ElemMatrix& m, const MatrixPlace& p);
+// The marks of a check on matrix m placed at p: the entry (slipRow,
+// slipColumn), counted from 1 (0: none), outlined and its value redrawn in
+// red, and each of `rows` outlined in red.
+void PaintMarks(CDC& dc, const ElemMatrix& m, const MatrixPlace& p, int slipRow, int slipColumn,
+                const std::vector<int>& rows);
 // Highlights `count` rows (mode 0) or columns (mode 1) of m from number
 // `first` (counted from 1), its fractions placed at p's centre and first
 // row; a range outside the matrix draws nothing.

@@ -166,6 +166,10 @@ void CVorlenView::OnDraw(CDC& dc) {
         if (visible)
             PaintMatrix(dc, m, p, static_cast<int>(tape.size()) - 1 - i);
     }
+    if (const CheckMarks* marks = m_doc.CurrentMarks(); marks && marks->matrix <= n)
+        PaintMarks(dc, tape[static_cast<std::size_t>(marks->matrix - 1)],
+                   places[static_cast<std::size_t>(marks->matrix - 1)], marks->slipRow,
+                   marks->slipColumn, marks->rows);
     if (m_bEditing && EditedElem()) {
         if (const ElemBox* box = EditedBox()) {
             const QPoint scroll = GetDeviceScrollPosition();

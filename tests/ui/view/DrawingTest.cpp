@@ -581,3 +581,63 @@ TEST(CaptionDrawing, NothingWithoutAPlacedCaption) {
 }
 
 } // namespace
+
+namespace {
+
+// -- The marks of a check
+
+// "1 2 3; 4 5 6" placed at (200, 50): elements 18 half-wide in columns 40
+// apart, rows 34 apart; each element is hit in a box 36 wide and 32 high.
+MatrixPlace MarkedPlace(const ElemMatrix& m) {
+    return PlaceMatrix(m, 200, 50, YDirection::Down, false);
+}
+
+TEST(CheckMarksLayout, OutlineTheElementAndTheWholeRow) {
+    const ElemMatrix m = Matrix("1 2 3; 4 5 6");
+    const MatrixPlace p = MarkedPlace(m);
+    const CRect slip = p.At(1, 2).hitRect;
+    EXPECT_EQ(MarkAroundElement(p, 1, 2),
+              (CRect{slip.left - 3, slip.top - 3, slip.right + 3, slip.bottom + 3}));
+    const CRect first = p.At(0, 0).hitRect, last = p.At(0, 2).hitRect;
+    EXPECT_EQ(MarkAroundRow(p, 0),
+              (CRect{first.left - 3, first.top - 3, last.right + 3, last.bottom + 3}));
+    // Rows lie one pitch apart and do not touch.
+    EXPECT_EQ(MarkAroundRow(p, 1).top - MarkAroundRow(p, 0).top, drawing::kRowPitch);
+    EXPECT_LT(MarkAroundRow(p, 0).bottom, MarkAroundRow(p, 1).top + 8);
+    // Outside the matrix there is nothing to outline.
+    EXPECT_EQ(MarkAroundElement(p, 2, 0), CRect{});
+    EXPECT_EQ(MarkAroundRow(p, -1), CRect{});
+}
+
+TEST(CheckMarksDrawing, RedOutlinesAndTheSlipRedrawnInRed) {
+    const ElemMatrix m = Matrix("1 2 3; 4 5 6");
+    const MatrixPlace p = MarkedPlace(m);
+    CRecordingDC dc;
+    dc.SelectPen(kCallersPen);
+    dc.calls.clear();
+    PaintMarks(dc, m, p, 2, 3, {1});
+    const auto boxes = dc.Of(Op::Rectangle);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].rect, MarkAroundRow(p, 0));
+    EXPECT_EQ(boxes[1].rect, MarkAroundElement(p, 1, 2));
+    for (const DCCall& box : boxes)
+        EXPECT_EQ(box.pen, (CPen{CPen::Solid, 2, drawing::kMarkedWrong}));
+    const auto texts = dc.Of(Op::DrawText);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "6");
+    EXPECT_EQ(texts[0].textColor, drawing::kMarkedWrong);
+    // The caller's pen and text colour come back.
+    EXPECT_EQ(dc.calls.back().pen, kCallersPen);
+    EXPECT_EQ(dc.calls.back().textColor, RGB(0, 0, 0));
+}
+
+TEST(CheckMarksDrawing, PositionsOutsideTheMatrixDrawNothing) {
+    const ElemMatrix m = Matrix("1 2; 3 4");
+    const MatrixPlace p = MarkedPlace(m);
+    CRecordingDC dc;
+    PaintMarks(dc, m, p, 3, 1, {0, 5});
+    EXPECT_TRUE(dc.Of(Op::Rectangle).empty());
+    EXPECT_TRUE(dc.Of(Op::DrawText).empty());
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 // warning about elements too wide to draw.
 #include "ViewTestAccess.h"
 #include "app/MainFrame.h"
+#include "layout/DrawingConstants.h"
 #include "model/MatrixWriter.h"
 #include "model/VorlenDoc.h"
 #include "res/CommandIds.h"
@@ -221,6 +222,26 @@ TEST_F(ViewTest, CaptionsStandClearOfLabelsAndTheNextMatrix) {
                          box.top < fill.rect.bottom && fill.rect.top < box.bottom)
                 << captions[k].text << " over a card";
     }
+}
+
+TEST_F(ViewTest, ASlipIsMarkedOnTheTapeUntilItIsCorrected) {
+    Append("1 2 3; 3 4 5");
+    Append("1 2 3; 0 -2 -3");
+    view->OnInitialUpdate();
+    ShowWithViewport(400, 300);
+    doc.OnCommand(ID_CHECK_STEP);
+    const auto marks = [&] {
+        CRecordingDC dc;
+        view->OnDraw(dc);
+        std::vector<CRect> red;
+        for (const DCCall& box : dc.Of(DCCall::Op::Rectangle))
+            if (box.pen.color == drawing::kMarkedWrong)
+                red.push_back(box.rect);
+        return red;
+    };
+    EXPECT_EQ(marks(), std::vector<CRect>{MarkAroundElement(view->Layout().Matrices()[1], 1, 2)});
+    doc.m_matrices.back().At(1, 2) = Elem(Fraction(-4));
+    EXPECT_TRUE(marks().empty());
 }
 
 TEST_F(ViewTest, PaintingUsesTheTapeFontAndTheCardOrder) {

@@ -1,0 +1,177 @@
+// Checking work done by hand on the tape: Duplicate Matrix, and Check Step's
+// message, the labels a correct step gets, the marks a wrong one leaves and
+// how long they last.
+#include "support/DocTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using doc_test::ByName;
+using doc_test::Contents;
+
+std::string Labels(const ElemMatrix& m) {
+    std::string text;
+    for (const std::string& l : m.labels)
+        text += (text.empty() ? "" : " ") + (l == kNoLabel ? std::string("-") : l);
+    return text;
+}
+
+struct CheckCase {
+    const char* name;
+    const char* previous;
+    const char* next;
+    const char* message;
+    const char* labels; // of the newest matrix afterwards
+    int slipRow;
+    int slipColumn;
+    std::vector<int> markedRows;
+};
+
+class CheckStepOnTheTape : public doc_test::DocFixture,
+                           public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(CheckStepOnTheTape, SaysHowTheStepFollows) {
+    const CheckCase& c = GetParam();
+    Push(c.previous);
+    Push(c.next);
+    doc.OnCommand(ID_CHECK_STEP);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.message});
+    EXPECT_EQ(Labels(doc.m_matrices.back()), c.labels);
+    const CheckMarks* marks = doc.CurrentMarks();
+    const bool marked = c.slipRow != 0 || !c.markedRows.empty();
+    ASSERT_EQ(marks != nullptr, marked);
+    if (marked) {
+        EXPECT_EQ(marks->matrix, 2);
+        EXPECT_EQ(marks->slipRow, c.slipRow);
+        EXPECT_EQ(marks->slipColumn, c.slipColumn);
+        EXPECT_EQ(marks->rows, c.markedRows);
+    }
+    EXPECT_EQ(doc.m_matrices.size(), 2u) << "a check appends nothing";
+}
+
+const CheckCase kChecks[] = {
+    {"Replacement", "1 2 3; 3 4 5", "1 2 3; 0 -2 -4", "Correct: R2-3R1", "- R2-3R1", 0, 0, {}},
+    {"Interchange", "1 2; 3 4; 5 6", "5 6; 3 4; 1 2", "Correct: R1 ↔ R3", "R3 - R1", 0, 0, {}},
+    {"Scaling", "2 4 6; 1 1 1", "1 2 3; 1 1 1", "Correct: 1/2R1", "1/2R1 -", 0, 0, {}},
+    {"Combined", "2 3 1; 3 5 2", "2 3 1; 0 1 1", "Correct: 2R2-3R1", "- 2R2-3R1", 0, 0, {}},
+    {"Slip",
+     "1 2 3; 3 4 5",
+     "1 2 3; 0 -2 -3",
+     "Almost: entry (2, 3) should be -4 for R2-3R1",
+     "",
+     2,
+     3,
+     {}},
+    {"ReducedForm",
+     "2 4; 1 3",
+     "1 0; 0 1",
+     "Correct: the reduced row echelon form of the previous matrix",
+     "",
+     0,
+     0,
+     {}},
+    {"TwoOperations",
+     "1 2 3; 3 4 5; 1 1 2",
+     "1 2 3; 0 -2 -4; 0 -1 -1",
+     "Correct, but more than one row operation",
+     "",
+     0,
+     0,
+     {}},
+    {"WrongRows",
+     "1 0 0; 0 1 0; 0 0 0",
+     "1 0 0; 0 1 1; 0 0 1",
+     "Not row-equivalent to the previous matrix\n\nRows 2 and 3 are not combinations of the "
+     "previous rows.",
+     "",
+     0,
+     0,
+     {2, 3}},
+    {"Transpose",
+     "1 2 3; 4 5 6",
+     "1 4; 2 5; 3 6",
+     "Correct: the transpose of the previous matrix",
+     "",
+     0,
+     0,
+     {}},
+    {"OtherSize",
+     "1 2 3; 4 5 6",
+     "1 2; 3 4",
+     "The newest matrix has another size than the previous one and is not its transpose, so it "
+     "is no step from it.",
+     "",
+     0,
+     0,
+     {}},
+    {"Unchanged",
+     "1 2; 3 4",
+     "1 2; 3 4",
+     "The newest matrix is the same as the previous one.",
+     "",
+     0,
+     0,
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Verdicts, CheckStepOnTheTape, ::testing::ValuesIn(kChecks), ByName());
+
+class CheckCommands : public doc_test::DocFixture {};
+
+TEST_F(CheckCommands, ACorrectStepsLabelsAreOneUndoAway) {
+    Push("1 2 3; 3 4 5");
+    Push("1 2 3; 0 -2 -4");
+    const std::string before = Contents(doc);
+    doc.OnCommand(ID_CHECK_STEP);
+    EXPECT_TRUE(doc.IsModified());
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_EQ(Contents(doc), before);
+    EXPECT_EQ(doc.m_matrices.size(), 2u);
+}
+
+TEST_F(CheckCommands, MarksLastUntilTheMatrixChangesOrAnotherIsAppended) {
+    Push("1 2 3; 3 4 5");
+    Push("1 2 3; 0 -2 -3");
+    doc.OnCommand(ID_CHECK_STEP);
+    ASSERT_NE(doc.CurrentMarks(), nullptr);
+    // Corrected in place: the marks go.
+    doc.m_matrices.back().At(1, 2) = Elem(Fraction(-4));
+    EXPECT_EQ(doc.CurrentMarks(), nullptr);
+    doc.m_matrices.back().At(1, 2) = Elem(Fraction(-3));
+    ASSERT_NE(doc.CurrentMarks(), nullptr);
+    doc.OnCommand(ID_DUPLICATE_MATRIX);
+    EXPECT_EQ(doc.CurrentMarks(), nullptr);
+}
+
+TEST_F(CheckCommands, DuplicateAppendsAnUnlabelledCopy) {
+    Push("1 2; 3 4", Augmented, {"R2", "R1"});
+    doc.OnCommand(ID_DUPLICATE_MATRIX);
+    ASSERT_EQ(doc.m_matrices.size(), 2u);
+    const ElemMatrix& copy = doc.m_matrices.back();
+    EXPECT_EQ(doc_test::Text(copy), "1 2; 3 4");
+    EXPECT_EQ(copy.type, Augmented);
+    EXPECT_EQ(copy.labelsFlag, 0);
+    EXPECT_EQ(copy.caption, "duplicated");
+    EXPECT_TRUE(doc.IsModified());
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_EQ(doc.m_matrices.size(), 1u);
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(CheckCommands, NeedMatricesToWorkOn) {
+    doc.OnCommand(ID_DUPLICATE_MATRIX);
+    doc.OnCommand(ID_CHECK_STEP);
+    Push("1 2; 3 4");
+    doc.OnCommand(ID_CHECK_STEP);
+    EXPECT_EQ(messages.Texts(),
+              (std::vector<std::string>{
+                  CVorlenDoc::kNoMatrixText, CVorlenDoc::kNoMatrixText,
+                  "Check Step needs two matrices: the previous one and the step made from it."}));
+    EXPECT_EQ(doc.m_matrices.size(), 1u);
+}
+
+} // namespace
