@@ -190,6 +190,8 @@ public:
     void OnDeterminantBySteps();
     // The single next step of RREF by Steps from the newest matrix as it is.
     void OnNextStep();
+    // Above this many matrices to append, a command asks first.
+    static constexpr std::size_t kStepsAskAbove = 100;
     // The solution of the system an Augmented matrix stands for; the rank
     // and a basis of the null space for any other matrix.
     void OnSolveSystem();
@@ -286,8 +288,4 @@ private:
     void AppendSteps(const std::vector<WorkedStep>& steps, int type, const std::string& name);
     // RREF by Steps and Echelon Form by Steps.
     void RunSteps(bool reduced, const std::string& name, const char* alreadyDone);
-
-public:
-    // Above this many matrices to append, a command asks first.
-    static constexpr std::size_t kStepsAskAbove = 100;
 };
