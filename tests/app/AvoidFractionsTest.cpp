@@ -14,14 +14,6 @@ using namespace shell_test;
 
 namespace {
 
-struct ToggleCase {
-    friend void PrintTo(const ToggleCase& c, std::ostream* os) { *os << c.name; }
-    std::string name;
-    std::optional<bool> stored; // what the last run left; none: nothing
-    int toggles;                // clicks on the item
-    bool on;                    // the setting afterwards
-};
-
 class AvoidFractions : public FrameFixture, public ::testing::WithParamInterface<ToggleCase> {
 protected:
     void SetUp() override {

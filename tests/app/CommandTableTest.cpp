@@ -214,8 +214,8 @@ TEST(CommandTableMnemonics, AreUniqueWithinEachMenu) {
         const auto [it, fresh] = used[menu].emplace(letter, text);
         EXPECT_TRUE(fresh) << "\"" << text << "\" and \"" << it->second << "\" share &" << letter;
     };
-    for (const MenuSpec& spec : kMenus)
-        claim(spec.parent, spec.title);
+    for (const MenuSpec& menu : kMenus)
+        claim(menu.parent, menu.title);
     for (const CommandSpec& row : kCommands)
         if (row.menu != Menu::None && row.handler != Handler::RecentFiles)
             claim(row.menu, row.text);

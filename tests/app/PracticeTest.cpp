@@ -163,14 +163,6 @@ INSTANTIATE_TEST_SUITE_P(Keys, PracticeKeys,
 
 // -- The item, the status bar and the remembered choice
 
-struct ToggleCase {
-    friend void PrintTo(const ToggleCase& c, std::ostream* os) { *os << c.name; }
-    std::string name;
-    std::optional<bool> stored; // what the last run left; none: nothing
-    int toggles;                // clicks on the item
-    bool on;                    // the setting afterwards
-};
-
 class PracticeItem : public PracticeFixture, public ::testing::WithParamInterface<ToggleCase> {
 protected:
     void SetUp() override {

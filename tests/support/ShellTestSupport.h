@@ -33,6 +33,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -202,6 +203,17 @@ protected:
     TempDir dir;
     CVorlenDoc doc;
     std::unique_ptr<CMainFrame> frame;
+};
+
+// A remembered on/off setting of a checkable item (Avoid Fractions,
+// Practice): what the last run left, how often the item is clicked, and
+// what the setting is afterwards.
+struct ToggleCase {
+    friend void PrintTo(const ToggleCase& c, std::ostream* os) { *os << c.name; }
+    std::string name;
+    std::optional<bool> stored; // what the last run left; none: nothing
+    int toggles;                // clicks on the item
+    bool on;                    // the setting afterwards
 };
 
 } // namespace shell_test
