@@ -16,23 +16,15 @@
 namespace {
 
 // The label the operation's command writes beside its target row.
-std::string LabelOf(const RowOperation& op) {
-    switch (op.kind) {
-    case RowOperation::Kind::Interchange:
-        return RowRef(op.source);
-    case RowOperation::Kind::Scale:
-        return ScaledLabel(op.targetScalar.ToText(), op.target);
-    case RowOperation::Kind::Replace:
-        break;
-    }
-    return CombinedLabel(op.targetScalar.ToText(), op.target, op.sourceScalar.ToText(), op.source);
+std::string LabelOf(const RowOperation& op, int rows) {
+    return OperationLabels({op}, rows)[static_cast<std::size_t>(op.target - 1)];
 }
 
 // How the operation reads in a message: "R2-3R1", "R1 ↔ R3".
-std::string Named(const RowOperation& op) {
+std::string Named(const RowOperation& op, int rows) {
     if (op.kind == RowOperation::Kind::Interchange)
         return caption::Interchanged(op.target, op.source);
-    return LabelOf(op);
+    return LabelOf(op, rows);
 }
 
 bool SameValues(const ElemMatrix& a, const ElemMatrix& b) {
@@ -96,22 +88,19 @@ void CVorlenDoc::OnCheckStep() {
         break;
     case Kind::OneOperation: {
         const RowOperation& op = verdict.operation;
-        text = "Correct: " + Named(op);
+        text = "Correct: " + Named(op, next.Rows());
         // The tape now reads as if the command had been used.
         ElemMatrix& checked = m_matrices.back();
         MatrixReplacing(n - 1, checked, NewChangeToken());
         checked.labelsFlag = 1;
-        checked.labels.assign(static_cast<std::size_t>(checked.rows), kNoLabel);
-        checked.labels[static_cast<std::size_t>(op.target - 1)] = LabelOf(op);
-        if (op.kind == RowOperation::Kind::Interchange)
-            checked.labels[static_cast<std::size_t>(op.source - 1)] = RowRef(op.target);
+        checked.labels = OperationLabels({op}, checked.rows);
         UpdateModifiedFlag();
         break;
     }
     case Kind::Slip:
         text = "Almost: entry (" + std::to_string(verdict.slipRow) + ", " +
                std::to_string(verdict.slipColumn) + ") should be " + verdict.slipValue.ToText() +
-               " for " + Named(verdict.operation);
+               " for " + Named(verdict.operation, next.Rows());
         m_marks.slipRow = verdict.slipRow;
         m_marks.slipColumn = verdict.slipColumn;
         icon = MB_ICONEXCLAMATION;

@@ -6,6 +6,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+struct RowOperation;
 
 // "R" and the 1-based row number.
 std::string RowRef(int row);
@@ -19,3 +22,7 @@ std::string AddedLabel(int target, const std::string& scalar, int source);
 // is then the one of the added multiple.
 std::string CombinedLabel(const std::string& targetScalar, int target,
                           const std::string& sourceScalar, int source);
+// The labels a matrix gets from row operations applied together: one per
+// row of a matrix of `rows` rows, kNoLabel where no operation changed it.
+// An interchange labels both its rows.
+std::vector<std::string> OperationLabels(const std::vector<RowOperation>& operations, int rows);

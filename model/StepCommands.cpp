@@ -20,30 +20,6 @@ namespace {
 
 constexpr const char* kAlreadyReduced = "The matrix is already in reduced row echelon form.";
 
-// The labels of the rows a step changed; the other rows carry none.
-std::vector<std::string> StepLabels(const WorkedStep& step) {
-    std::vector<std::string> labels(static_cast<std::size_t>(step.result.Rows()), kNoLabel);
-    const auto at = [&labels](int row) -> std::string& {
-        return labels[static_cast<std::size_t>(row - 1)];
-    };
-    for (const RowOperation& op : step.operations) {
-        switch (op.kind) {
-        case RowOperation::Kind::Interchange:
-            at(op.target) = RowRef(op.source);
-            at(op.source) = RowRef(op.target);
-            break;
-        case RowOperation::Kind::Scale:
-            at(op.target) = ScaledLabel(op.targetScalar.ToText(), op.target);
-            break;
-        case RowOperation::Kind::Replace:
-            at(op.target) = CombinedLabel(op.targetScalar.ToText(), op.target,
-                                          op.sourceScalar.ToText(), op.source);
-            break;
-        }
-    }
-    return labels;
-}
-
 // A factor of a product as written by hand: a negative one in parentheses.
 std::string Factor(const Fraction& v) {
     const std::string text = v.ToText();
@@ -113,7 +89,7 @@ void CVorlenDoc::AppendSteps(const std::vector<WorkedStep>& steps, int type,
                              const std::string& name) {
     for (std::size_t k = 0; k < steps.size(); ++k) {
         AppendMatrix(steps[k].result, type, 1);
-        m_matrices.back().labels = StepLabels(steps[k]);
+        m_matrices.back().labels = OperationLabels(steps[k].operations, steps[k].result.Rows());
         CaptionNewest(caption::Step(k + 1, name));
     }
 }
@@ -216,7 +192,7 @@ void CVorlenDoc::OnNextStep() {
         return;
     }
     AppendMatrix(next.step.result, CurrentType(), 1);
-    m_matrices.back().labels = StepLabels(next.step);
+    m_matrices.back().labels = OperationLabels(next.step.operations, next.step.result.Rows());
     CaptionNewest(caption::kNextStep);
     workMatrix = next.step.result;
     UpdateAllViews();
