@@ -183,6 +183,20 @@ tab-separated rows of exact fractions, ready for a spreadsheet.
 as LaTeX</b> write the matrix, or the whole tape as a worked solution with its
 row operations, for a LaTeX document.</p>
 
+<h3>Zoom and working by keys</h3>
+<p><b>Zoom In</b> (Ctrl++ or Ctrl+=), <b>Zoom Out</b> (Ctrl+-) and <b>Actual
+Size</b> (Ctrl+0), in the View menu, or Ctrl with the mouse wheel, show the
+tape from 50 % to 400 % of its size, for a projector or a small screen. The
+zoom is remembered; printing is not affected.</p>
+<p>Everything can be done without the mouse. With no element being edited,
+<b>Previous Matrix</b> (Alt+Up) and <b>Next Matrix</b> (Alt+Down) select a
+matrix of the tape, outlined, and scroll it into view. <b>Edit Selected
+Matrix</b> (F2, or Enter) edits its first element; Tab, Enter and the arrows
+then move between elements, and Escape goes back to the tape. Every menu item
+and every control of the dialogs has an underlined letter: Alt with that
+letter reaches it. Screen readers read the tape as a list of matrices, each a
+table with its row labels as row headers.</p>
+
 <h3>Keys</h3>
 <table>
 <tr><td>Ctrl+N, Ctrl+O, Ctrl+S</td><td>New, Open, Save</td></tr>
@@ -191,6 +205,9 @@ row operations, for a LaTeX document.</p>
 its value from when its editing began)</td></tr>
 <tr><td>Ctrl+Y, Ctrl+Shift+Z</td><td>Redo Operation</td></tr>
 <tr><td>Ctrl+Shift+C, Ctrl+Shift+V</td><td>Copy Matrix, Paste Matrix</td></tr>
+<tr><td>Ctrl++, Ctrl+-, Ctrl+0</td><td>Zoom In, Zoom Out, Actual Size</td></tr>
+<tr><td>Alt+Up, Alt+Down</td><td>select the previous or the next matrix</td></tr>
+<tr><td>F2, Enter</td><td>edit the selected matrix; Escape ends</td></tr>
 <tr><td>F1</td><td>this help</td></tr>
 <tr><td>Shift+F1</td><td>What's This: then click a button or menu item to see
 what it does</td></tr>

@@ -2,6 +2,7 @@
 
 #include "app/PracticeSetting.h"
 #include "app/StepSettings.h"
+#include "app/ZoomSetting.h"
 
 #include "app/AboutDlg.h"
 #include "app/HelpWindow.h"
@@ -43,6 +44,8 @@ CMainFrame::CMainFrame(CVorlenDoc& doc, QWidget* parent) : QMainWindow(parent), 
     const PracticeSetting practice = ReadPractice();
     m_bPracticeLocked = practice.locked;
     SetPractice(practice.on);
+    m_pView->SetZoom(ReadZoom());
+    connect(m_pView, &CVorlenView::zoomChanged, this, [](int percent) { WriteZoom(percent); });
 
     m_doc.AddUpdateListener([this] {
         UpdateTitle();

@@ -52,6 +52,18 @@ int ValidZoom(int percent) {
     });
 }
 
+CZoomDC::CZoomDC(CDC& target, int percent) : m_target(target), m_percent(percent) {
+    if (m_percent == kActualZoom)
+        return;
+    m_targetPen = m_target.SelectPen(CPen{});
+    SelectPen(m_targetPen);
+}
+
+CZoomDC::~CZoomDC() {
+    if (m_percent != kActualZoom)
+        m_target.SelectPen(m_targetPen);
+}
+
 CPen CZoomDC::SelectPen(const CPen& pen) {
     CPen zoomed = pen;
     zoomed.width = std::max(1, Zoomed(pen.width, m_percent));

@@ -29,7 +29,13 @@ int ValidZoom(int percent);
 
 class CZoomDC : public CDC {
 public:
-    CZoomDC(CDC& target, int percent) : m_target(target), m_percent(percent) {}
+    // Lines drawn with the pen already in force (a fraction's bar) are
+    // zoomed too: that pen is selected again, zoomed, and put back at the
+    // end. At actual size the target is left alone.
+    CZoomDC(CDC& target, int percent);
+    ~CZoomDC() override;
+    CZoomDC(const CZoomDC&) = delete;
+    CZoomDC& operator=(const CZoomDC&) = delete;
 
     int SetBkMode(int mode) override { return m_target.SetBkMode(mode); }
     COLORREF SetTextColor(COLORREF color) override { return m_target.SetTextColor(color); }
@@ -55,4 +61,6 @@ private:
     CFontSpec m_font;
     bool m_penSelected = false;
     bool m_fontSelected = false;
+    // The target's pen from before, put back by the destructor.
+    CPen m_targetPen;
 };

@@ -12,7 +12,16 @@ void CVorlenView::SetZoom(int percent) {
     if (zoom == m_nZoom)
         return;
     m_nZoom = zoom;
+    // The window holds another stretch of the layout now, which centres the
+    // tape anew: the caret's point moves with the element under edit, so
+    // that it stays on the same character.
+    const ElemBox* box = m_bEditing ? EditedBox() : nullptr;
+    const CPoint before = box ? CPoint{box->x, box->y} : CPoint{};
     OnUpdate();
+    if (box && (box = EditedBox()) != nullptr) {
+        m_edit.m_ptCaret.x += box->x - before.x;
+        m_edit.m_ptCaret.y += box->y - before.y;
+    }
     if (m_nSelected >= 0)
         ScrollMatrixIntoView(m_nSelected);
     PlaceCaretNow();
