@@ -27,10 +27,12 @@ CAboutDlg::CAboutDlg(QWidget* parent)
 
     auto* icon = new QLabel(this);
     icon->setPixmap(QIcon(":/images/icon_32.png").pixmap(32, 32));
+    icon->setAccessibleName("Vorlen icon");
     auto* version = new QLabel("Vorlen Version 4.0", this);
     version->setTextFormat(Qt::PlainText);
 
-    m_pEmail = new QPushButton("Email Me", this);
+    m_pEmail = new QPushButton("&Email Me", this);
+    m_pEmail->setAccessibleDescription("Writes to the maker of Vorlen in the mail program");
     m_pOk = new QPushButton("OK", this);
     m_pEmail->setFlat(true);
     m_pEmail->setAutoDefault(false);

@@ -1,6 +1,7 @@
 #include "app/HelpWindow.h"
 
 #include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -220,7 +221,10 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QDialog(parent) {
     resize(560, 620);
     auto* text = new QTextBrowser(this);
     text->setHtml(HelpText());
+    text->setAccessibleName("Help text");
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    // Enter closes the window as Escape does, wherever the focus is.
+    buttons->button(QDialogButtonBox::Close)->setDefault(true);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);

@@ -75,7 +75,9 @@ QPushButton* CDialog::AddButton(int id, const QString& text, int x, int y, int w
     button->setObjectName(QString::number(id));
     button->setGeometry(DialogRect(x, y, w, h));
     button->setDefault(isDefault);
-    button->setAutoDefault(isDefault);
+    // A button with the focus takes Enter for the while it has it, so that
+    // Enter on Cancel cancels.
+    button->setAutoDefault(true);
     if (id == IDC_OK)
         connect(button, &QPushButton::clicked, this, [this] { OnOK(); });
     else if (id == IDC_CANCEL)
@@ -166,6 +168,17 @@ QWidget* CDialog::GetDlgItem(int id) const {
     return findChild<QWidget*>(QString::number(id));
 }
 
+void CDialog::SetTabOrder(std::initializer_list<int> ids) {
+    QWidget* previous = nullptr;
+    for (int id : ids) {
+        QWidget* control = GetDlgItem(id);
+        if (previous && control)
+            setTabOrder(previous, control);
+        if (control)
+            previous = control;
+    }
+}
+
 QLineEdit* CDialog::GetEdit(int id) const {
     return qobject_cast<QLineEdit*>(GetDlgItem(id));
 }
@@ -221,8 +234,14 @@ void CDialog::accept() {
 
 void CDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (auto* first = findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly))
-        first->setFocus(Qt::TabFocusReason);
+    // The first control that Tab reaches, as if tabbed to from the dialog
+    // itself: a field selects its text.
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled() &&
+            w->window() == this) {
+            w->setFocus(Qt::TabFocusReason);
+            break;
+        }
 }
 
 void CDialog::InitialiseOnce() {

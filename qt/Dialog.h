@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QRect>
 #include <functional>
+#include <initializer_list>
 
 class CUpDown;
 class QButtonGroup;
@@ -54,6 +55,7 @@ public:
 
     // Controls of a template, placed in dialog units.
     QLineEdit* AddEdit(int id, int x, int y, int w, int h);
+    // Enter presses the default button, or the button that has the focus.
     QPushButton* AddButton(int id, const QString& text, int x, int y, int w, int h,
                            bool isDefault = false);
     void AddLabel(const QString& text, int x, int y);
@@ -65,6 +67,9 @@ public:
     void AddGroupBox(const QString& text, int x, int y, int w, int h);
     // The control with this number (its object name is the number).
     QWidget* GetDlgItem(int id) const;
+    // Tab and Shift+Tab walk the controls with these numbers in this order,
+    // the order they are read in, whatever order they were made in.
+    void SetTabOrder(std::initializer_list<int> ids);
     QLineEdit* GetEdit(int id) const;
     // Arrows on number field `editId`, at `pos`, stepping through 1 to `upper`.
     CUpDown* AddUpDown(int editId, int pos, int upper);
@@ -90,8 +95,8 @@ protected:
     // accept is an OnOK.
     void reject() override;
     void accept() override;
-    // The first field takes the focus with its text selected, so typing
-    // replaces what it shows.
+    // The first control of the tab order takes the focus; a field gets it
+    // with its text selected, so typing replaces what it shows.
     void showEvent(QShowEvent* event) override;
     // Closes with IDOK or IDCANCEL.
     void EndDialog(int result);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -27,6 +28,27 @@ QMessageBox::Icon IconFor(unsigned type) {
         // question the question mark.
         return (type & kMessageBoxButtons) == MB_OK ? QMessageBox::Warning : QMessageBox::Question;
     }
+}
+
+// What the box's icon says, for a screen reader: the picture alone has no
+// text.
+QString IconName(QMessageBox::Icon icon) {
+    switch (icon) {
+    case QMessageBox::Critical:
+        return "Error";
+    case QMessageBox::Question:
+        return "Question";
+    case QMessageBox::Information:
+        return "Information";
+    default:
+        return "Warning";
+    }
+}
+
+void NameIcon(QMessageBox& box) {
+    for (QLabel* label : box.findChildren<QLabel*>())
+        if (!label->pixmap().isNull())
+            label->setAccessibleName(IconName(box.icon()));
 }
 
 // Centres a box on its owner once it is shown, when its size is final.
@@ -64,9 +86,13 @@ void AddCopyButton(QMessageBox& box, const QString& name, const QString& copyTex
 void AddCopyButtons(QMessageBox& box, const std::string& copyText, const std::string& latexText) {
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     if (!copyText.empty())
-        AddCopyButton(box, "Copy", QString::fromStdString(copyText));
+        AddCopyButton(box, "&Copy", QString::fromStdString(copyText));
     if (!latexText.empty())
-        AddCopyButton(box, "Copy as LaTeX", QString::fromStdString(latexText));
+        AddCopyButton(box, "Copy as &LaTeX", QString::fromStdString(latexText));
+    // With buttons of its own the box no longer finds its Escape button:
+    // in a notice it is OK.
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok))
+        box.setEscapeButton(ok);
     // Enter still gives the answer (OK or Yes), not a Copy.
     for (QAbstractButton* button : box.buttons()) {
         const QMessageBox::ButtonRole role = box.buttonRole(button);
@@ -117,6 +143,7 @@ void InstallQtMessageBoxHandler(QWidget* parent) {
         }
         if (!copyText.empty() || !latexText.empty())
             AddCopyButtons(box, copyText, latexText);
+        NameIcon(box);
         CentreOnOwner centring(owner.data());
         box.installEventFilter(&centring);
         switch (box.exec()) {

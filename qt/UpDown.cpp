@@ -15,6 +15,13 @@ CUpDown::CUpDown(QLineEdit* buddy) : QWidget(buddy->parentWidget()), m_pBuddy(bu
     m_pDown = new QToolButton(this);
     m_pUp->setArrowType(Qt::UpArrow);
     m_pDown->setArrowType(Qt::DownArrow);
+    // Pictures only: a screen reader is told what they do.
+    m_pUp->setAccessibleName("Up");
+    m_pUp->setAccessibleDescription("Adds one to the number");
+    m_pDown->setAccessibleName("Down");
+    m_pDown->setAccessibleDescription("Takes one from the number");
+    setAccessibleName("Arrows");
+    setAccessibleDescription("The Up and Down keys in the field step the number too");
     for (QToolButton* b : {m_pUp, m_pDown}) {
         b->setAutoRepeat(true);
         b->setFocusPolicy(Qt::NoFocus);

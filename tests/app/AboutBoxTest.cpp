@@ -55,7 +55,7 @@ TEST_F(AboutBox, ShowsTheVersion) {
     }
     EXPECT_TRUE(icon) << "the program's icon";
     EXPECT_TRUE(texts.contains("Vorlen Version 4.0")) << texts.join('|').toStdString();
-    EXPECT_EQ(dlg.m_pEmail->text(), "Email Me");
+    EXPECT_EQ(dlg.m_pEmail->text(), "&Email Me") << "shown as Email Me, Alt+E presses it";
     EXPECT_EQ(dlg.m_pOk->text(), "OK");
     EXPECT_TRUE(dlg.m_pOk->isDefault());
 }
@@ -86,7 +86,7 @@ TEST_F(AboutBox, OffersNoWebLink) {
             QTest::mouseClick(button, Qt::LeftButton);
     }
     buttons.sort();
-    EXPECT_EQ(buttons, (QStringList{"Email Me", "OK"}));
+    EXPECT_EQ(buttons, (QStringList{"&Email Me", "OK"}));
     for (const QUrl& url : urls.opened)
         EXPECT_EQ(url.scheme(), "mailto") << url.toString().toStdString();
     for (QLabel* label : dlg.findChildren<QLabel*>())
@@ -108,6 +108,19 @@ TEST_F(AboutBox, OkAndEscapeClose) {
     QTest::keyClick(&dlg, Qt::Key_Escape);
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_TRUE(urls.opened.isEmpty());
+}
+
+TEST_F(AboutBox, AltEMailsAndEnterCloses) {
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+    QTest::qWait(150);
+    EXPECT_EQ(urls.opened, QList<QUrl>{CAboutDlg::MailUrl()});
+    EXPECT_TRUE(dlg.isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(urls.opened.size(), 1) << "Enter gives OK, not Email Me";
 }
 
 using AboutCommand = FrameFixture;

@@ -96,7 +96,7 @@ CopyBoxSeen ShowNotice(const std::string& text, const std::string& copyText, int
         QPushButton* copy = nullptr;
         for (QAbstractButton* button : box->buttons()) {
             seen.buttons << button->text().remove('&');
-            if (button->text() == press)
+            if (button->text().remove('&') == press)
                 copy = qobject_cast<QPushButton*>(button);
         }
         const Qt::TextInteractionFlags flags = box->textInteractionFlags();

@@ -35,6 +35,10 @@ protected:
     // The pointer over the window's own surface gives it the keyboard
     // focus, so that Enter and Escape reach it.
     void mouseMoveEvent(QMouseEvent* event) override;
+    // A digit, '.', '/', '-' or Backspace typed while the window has the
+    // focus goes to the element, as its key would; Enter and Escape stay
+    // "Next" and "Done".
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     CKeypadTarget& m_target;

@@ -57,6 +57,27 @@ QString TextOf(int id) {
     }
 }
 
+// What a key that is not a digit does, for a screen reader, which would
+// otherwise only spell out its signs.
+QString DescriptionOf(int id) {
+    switch (id) {
+    case IDC_KEY_POINT:
+        return "Decimal point";
+    case IDC_KEY_BAR:
+        return "Fraction bar";
+    case IDC_KEY_CE:
+        return "Clear entry";
+    case IDC_KEY_SIGN:
+        return "Change sign";
+    case IDC_KEY_BACK:
+        return "Backspace";
+    case IDC_KEY_RECIP:
+        return "Reciprocal";
+    default:
+        return QString();
+    }
+}
+
 } // namespace
 
 int KeypadKeyAt(int c, int r) {
@@ -91,6 +112,7 @@ std::array<CVorlenButton*, 16> CreateKeypad(CDialog& dialog, const KeypadGrid& g
             auto* button = new CVorlenButton(&dialog);
             button->setObjectName(QString::number(id));
             button->setAccessibleName(TextOf(id));
+            button->setAccessibleDescription(DescriptionOf(id));
             button->setToolTip(TextOf(id));
             button->setFocusPolicy(Qt::NoFocus);
             button->Attach(":/images/" + SheetOf(id));

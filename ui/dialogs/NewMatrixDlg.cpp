@@ -19,14 +19,18 @@ CNewMatrixDlg::CNewMatrixDlg(CShapeTarget& view, QWidget* parent) : CDialog(pare
     setModal(false);
     // The type group stands clear of the check boxes' texts.
     SetTemplateSize(155, 86);
-    AddButton(IDC_OK, "OK", 79, 70, 43, 14, true);
-    AddButton(IDC_CANCEL, "Cancel", 33, 70, 43, 14);
-    AddLabelLeft(*this, "Rows", AddEdit(kRowsEdit, 35, 5, 23, 15));
-    AddLabelLeft(*this, "Columns", AddEdit(kColsEdit, 35, 26, 23, 15));
+    AddLabelLeft(*this, "&Rows", AddEdit(kRowsEdit, 35, 5, 23, 15));
+    AddLabelLeft(*this, "&Columns", AddEdit(kColsEdit, 35, 26, 23, 15));
     AddMatrixTypeGroup(*this, 96, [this] { OnChange(); });
-    AddCheck(kUseNumpad, "Use Numpad", 6, 44);
-    AddCheck(kByColumns, "Enter By Columns", 6, 56);
+    AddCheck(kUseNumpad, "&Use Numpad", 6, 44);
+    AddCheck(kByColumns, "&Enter By Columns", 6, 56);
+    // The buttons last: Tab reaches them after every other control.
+    AddButton(IDC_CANCEL, "Cancel", 33, 70, 43, 14);
+    AddButton(IDC_OK, "OK", 79, 70, 43, 14, true);
     FitToTitle(*this);
+    // The left column, then the type group beside it, then the buttons.
+    SetTabOrder({kRowsEdit, kColsEdit, kUseNumpad, kByColumns, IDC_NORMAL, IDC_SPLIT, IDC_AUGMENTED,
+                 IDC_TABLEAU, IDC_CANCEL, IDC_OK});
 
     for (int id : {kRowsEdit, kColsEdit})
         connect(GetEdit(id), &QLineEdit::textChanged, this, [this] {
@@ -44,7 +48,7 @@ void CNewMatrixDlg::OnInitDialog() {
 bool CNewMatrixDlg::DoDataExchange(bool save) {
     return DDX_UIntInRange(save, GetEdit(kColsEdit), m_nNewCols, 1, 99) &&
            DDX_UIntInRange(save, GetEdit(kRowsEdit), m_nNewRows, 1, 99) &&
-           DDX_Radio(save, 1035, m_nType) && DDX_Check(save, kUseNumpad, m_bUseNumpad) &&
+           DDX_Radio(save, IDC_NORMAL, m_nType) && DDX_Check(save, kUseNumpad, m_bUseNumpad) &&
            DDX_Check(save, kByColumns, m_bEnterByColumns);
 }
 

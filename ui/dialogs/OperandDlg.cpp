@@ -5,6 +5,7 @@
 #include "ui/dialogs/DialogFit.h"
 #include "ui/dialogs/NumEdit.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 COperandDlg::COperandDlg(const OperandDlgTable& table, QWidget* parent)
@@ -40,7 +41,8 @@ COperandDlg::COperandDlg(const OperandDlgTable& table, QWidget* parent)
     }
     for (const OperandSign& s : table.signs)
         AddSignBetween(*this, s.picture, fields[static_cast<std::size_t>(s.left)],
-                       fields[static_cast<std::size_t>(s.right)]);
+                       fields[static_cast<std::size_t>(s.right)])
+            ->setAccessibleName(s.name);
     for (std::size_t i = 0; i < fields.size(); ++i)
         (table.labels == OperandDlgTable::LabelsAbove ? AddLabelAbove : AddLabelLeft)(
             *this, table.fields[i].label, fields[i]);

@@ -37,8 +37,10 @@ struct OperandField {
         Scalar, // the scalar's text, typed or from the keypad
     };
     Kind kind = Row;
-    int id = 0;                  // its control number
-    const char* label = nullptr; // beside it or above it, as the dialog places labels
+    int id = 0; // its control number
+    // Beside it or above it, as the dialog places labels; its '&' marks the
+    // letter that with Alt moves the focus to the field.
+    const char* label = nullptr;
     DlgUnits at;
     int start = 1; // a number field's value and arrow position when it opens
     // What Cancel leaves in a number field; none: it keeps its value.
@@ -53,6 +55,7 @@ struct OperandField {
 // A small picture between two fields on one line ("+", "x").
 struct OperandSign {
     const char* picture = nullptr; // an ":/images/" file name
+    const char* name = nullptr;    // what a screen reader says for it
     int left = 0, right = 0;       // the fields' indices
 };
 

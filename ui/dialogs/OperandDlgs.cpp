@@ -9,10 +9,15 @@ using T = OperandDlgTable;
 
 // Two rows, each named on its left.
 constexpr OperandField kInterchangeFields[] = {
-    {.kind = F::Row, .id = 1003, .label = "Row", .at = {25, 5, 20, 15}, .start = 1, .cancelled = 1},
+    {.kind = F::Row,
+     .id = 1003,
+     .label = "&Row",
+     .at = {25, 5, 20, 15},
+     .start = 1,
+     .cancelled = 1},
     {.kind = F::Row,
      .id = 1004,
-     .label = "Row",
+     .label = "Ro&w",
      .at = {25, 25, 20, 15},
      .start = 2,
      .cancelled = 1},
@@ -26,10 +31,11 @@ constexpr OperandDlgTable kInterchange{.title = "Interchange Rows",
 
 // The line reads: scalar x row, each field named by a label above it.
 constexpr OperandField kMultRowFields[] = {
-    {.kind = F::Scalar, .id = 1010, .label = "Scalar:", .at = {2, 10, 58, 14}},
-    {.kind = F::Row, .id = 1009, .label = "Row:", .at = {74, 10, 24, 14}, .start = 1},
+    {.kind = F::Scalar, .id = 1010, .label = "&Scalar:", .at = {2, 10, 58, 14}},
+    {.kind = F::Row, .id = 1009, .label = "&Row:", .at = {74, 10, 24, 14}, .start = 1},
 };
-constexpr OperandSign kMultRowSigns[] = {{.picture = "sign_times.png", .left = 0, .right = 1}};
+constexpr OperandSign kMultRowSigns[] = {
+    {.picture = "sign_times.png", .name = "times", .left = 0, .right = 1}};
 constexpr OperandDlgTable kMultRow{.title = "Scalar:            Row:",
                                    .width = 100,
                                    .height = 112,
@@ -45,13 +51,13 @@ constexpr OperandDlgTable kMultRow{.title = "Scalar:            Row:",
 // The line reads: target row + scalar x row, each field named by a label
 // above it, so that it is plain which row changes.
 constexpr OperandField kAddMultRowFields[] = {
-    {.kind = F::Row, .id = 1003, .label = "Target row:", .at = {2, 10, 26, 14}, .start = 2},
-    {.kind = F::Scalar, .id = 1016, .label = "Scalar:", .at = {42, 10, 56, 14}},
-    {.kind = F::Row, .id = 1004, .label = "Row:", .at = {112, 10, 26, 14}, .start = 1},
+    {.kind = F::Row, .id = 1003, .label = "&Target row:", .at = {2, 10, 26, 14}, .start = 2},
+    {.kind = F::Scalar, .id = 1016, .label = "&Scalar:", .at = {42, 10, 56, 14}},
+    {.kind = F::Row, .id = 1004, .label = "&Row:", .at = {112, 10, 26, 14}, .start = 1},
 };
 constexpr OperandSign kAddMultRowSigns[] = {
-    {.picture = "sign_plus.png", .left = 0, .right = 1},
-    {.picture = "sign_times.png", .left = 1, .right = 2},
+    {.picture = "sign_plus.png", .name = "plus", .left = 0, .right = 1},
+    {.picture = "sign_times.png", .name = "times", .left = 1, .right = 2},
 };
 constexpr OperandDlgTable kAddMultRow{.title = " Row:     Scalar:         Row:",
                                       .width = 140,
@@ -71,18 +77,18 @@ constexpr OperandDlgTable kAddMultRow{.title = " Row:     Scalar:         Row:",
 constexpr OperandField kCombineRowsFields[] = {
     {.kind = F::Scalar,
      .id = 1016,
-     .label = "Scalar a:",
+     .label = "Scalar &a:",
      .at = {2, 10, 50, 14},
      .emptyScalar = "1",
      .zeroRefused = CVorlenDoc::kZeroTargetScalarText},
-    {.kind = F::Row, .id = 1003, .label = "Target row:", .at = {66, 10, 26, 14}, .start = 2},
-    {.kind = F::Scalar, .id = 1017, .label = "Scalar b:", .at = {106, 10, 50, 14}},
-    {.kind = F::Row, .id = 1004, .label = "Row:", .at = {170, 10, 26, 14}, .start = 1},
+    {.kind = F::Row, .id = 1003, .label = "&Target row:", .at = {66, 10, 26, 14}, .start = 2},
+    {.kind = F::Scalar, .id = 1017, .label = "Scalar &b:", .at = {106, 10, 50, 14}},
+    {.kind = F::Row, .id = 1004, .label = "&Row:", .at = {170, 10, 26, 14}, .start = 1},
 };
 constexpr OperandSign kCombineRowsSigns[] = {
-    {.picture = "sign_times.png", .left = 0, .right = 1},
-    {.picture = "sign_plus.png", .left = 1, .right = 2},
-    {.picture = "sign_times.png", .left = 2, .right = 3},
+    {.picture = "sign_times.png", .name = "times", .left = 0, .right = 1},
+    {.picture = "sign_plus.png", .name = "plus", .left = 1, .right = 2},
+    {.picture = "sign_times.png", .name = "times", .left = 2, .right = 3},
 };
 constexpr OperandDlgTable kCombineRows{.title = "Combine Rows",
                                        .width = 198,
@@ -99,8 +105,13 @@ constexpr OperandDlgTable kCombineRows{.title = "Combine Rows",
 
 // A row and a column, each named on its left.
 constexpr OperandField kPivotFields[] = {
-    {.kind = F::Row, .id = 1029, .label = "Row", .at = {25, 1, 20, 15}, .start = 1, .cancelled = 0},
-    {.kind = F::Column, .id = 1030, .label = "Col", .at = {25, 21, 20, 15}, .start = 1},
+    {.kind = F::Row,
+     .id = 1029,
+     .label = "&Row",
+     .at = {25, 1, 20, 15},
+     .start = 1,
+     .cancelled = 0},
+    {.kind = F::Column, .id = 1030, .label = "&Col", .at = {25, 21, 20, 15}, .start = 1},
 };
 constexpr OperandDlgTable kPivot{.title = "Pivot",
                                  .width = 106,
@@ -110,7 +121,7 @@ constexpr OperandDlgTable kPivot{.title = "Pivot",
                                  .ok = {60, 21}};
 
 constexpr OperandField kScalarFields[] = {
-    {.kind = F::Scalar, .id = 1045, .label = "Scalar:", .at = {6, 10, 84, 14}},
+    {.kind = F::Scalar, .id = 1045, .label = "&Scalar:", .at = {6, 10, 84, 14}},
 };
 constexpr OperandDlgTable kScalar{.title = "Scalar:",
                                   .width = 96,
@@ -126,7 +137,7 @@ constexpr OperandDlgTable kScalar{.title = "Scalar:",
 // The value of the determinant found by hand. An empty field reads as
 // empty, which the check refuses as no number.
 constexpr OperandField kCheckDeterminantFields[] = {
-    {.kind = F::Scalar, .id = 1046, .label = "Determinant:", .at = {6, 10, 84, 14}},
+    {.kind = F::Scalar, .id = 1046, .label = "&Determinant:", .at = {6, 10, 84, 14}},
 };
 constexpr OperandDlgTable kCheckDeterminant{.title = "Check Determinant",
                                             .width = 96,

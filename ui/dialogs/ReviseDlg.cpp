@@ -19,19 +19,24 @@ CReviseDlg::CReviseDlg(CShapeTarget& view, QWidget* parent) : CDialog(parent), m
     setWindowTitle("REVISE MATRIX");
     setModal(false);
     SetTemplateSize(182, 94);
-    AddButton(IDC_OK, "OK", 90, 76, 50, 14, true);
-    AddButton(IDC_CANCEL, "Cancel", 30, 76, 50, 14);
-    AddRadio(kInsert, "Insert", 18, 6, true);
-    AddRadio(kDelete, "Delete", 60, 6);
+    AddRadio(kInsert, "&Insert", 18, 6, true);
+    AddRadio(kDelete, "&Delete", 60, 6);
     AddGroupBox(QString(), 12, 0, 100, 18);
-    AddRadio(kRows, "Rows", 18, 24, true);
-    AddRadio(kColumns, "Columns", 60, 24);
+    AddRadio(kRows, "&Rows", 18, 24, true);
+    AddRadio(kColumns, "&Columns", 60, 24);
     AddGroupBox(QString(), 12, 18, 100, 18);
     // How many, and from where: one field a line, each named beside it.
-    AddLabelLeft(*this, "How many", AddEdit(kCountEdit, 60, 40, 26, 14));
-    AddLabelLeft(*this, "Starting At", AddEdit(kStartEdit, 60, 57, 26, 14));
+    AddLabelLeft(*this, "&How many", AddEdit(kCountEdit, 60, 40, 26, 14));
+    AddLabelLeft(*this, "&Starting At", AddEdit(kStartEdit, 60, 57, 26, 14));
     AddMatrixTypeGroup(*this, 115, [this] { m_view.RebuildRevisePreview(); });
+    // The buttons last: Tab reaches them after every other control.
+    AddButton(IDC_CANCEL, "Cancel", 30, 76, 50, 14);
+    AddButton(IDC_OK, "OK", 90, 76, 50, 14, true);
     FitToTitle(*this);
+    // The left column line by line, then the type group beside it, then
+    // the buttons.
+    SetTabOrder({kInsert, kDelete, kRows, kColumns, kCountEdit, kStartEdit, IDC_NORMAL, IDC_SPLIT,
+                 IDC_AUGMENTED, IDC_TABLEAU, IDC_CANCEL, IDC_OK});
 
     const auto onClick = [this](int id, auto handler) {
         connect(qobject_cast<QRadioButton*>(GetDlgItem(id)), &QRadioButton::clicked, this, handler);
@@ -72,7 +77,7 @@ void CReviseDlg::ShowCountAndStart(int count, int start) {
 }
 
 bool CReviseDlg::DoDataExchange(bool save) {
-    return DDX_Radio(save, 1035, m_nType) && DDX_Int(save, GetEdit(kCountEdit), m_nCount) &&
+    return DDX_Radio(save, IDC_NORMAL, m_nType) && DDX_Int(save, GetEdit(kCountEdit), m_nCount) &&
            DDX_Int(save, GetEdit(kStartEdit), m_nStart) && DDX_Radio(save, kRows, m_nWhich) &&
            DDX_Radio(save, kInsert, m_nAction);
 }

@@ -38,3 +38,11 @@ public:
 // (the matrix types) although Split is drawn above Augmented. A click on any
 // of them runs `onClick`.
 void AddMatrixTypeGroup(CDialog& dialog, int x, const std::function<void()>& onClick);
+// The group's radios. Drawn top to bottom Normal, Split, Augmented, Tableau,
+// which is their tab order.
+enum MatrixTypeId : int {
+    IDC_NORMAL = 1035,
+    IDC_AUGMENTED = 1036,
+    IDC_SPLIT = 1037,
+    IDC_TABLEAU = 1078
+};

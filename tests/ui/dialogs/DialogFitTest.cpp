@@ -105,6 +105,12 @@ std::vector<QWidget*> Controls(CDialog& d) {
     return controls;
 }
 
+// A control's text as it shows: the '&' that marks its Alt+letter is not
+// drawn.
+QString Shown(QString text) {
+    return text.remove('&');
+}
+
 // What and where a control is, for a failure's message.
 std::string Describe(const QWidget* w) {
     std::string what =
@@ -142,7 +148,7 @@ TEST_P(DialogFit, EachFieldHasAVisibleLabelBesideIt) {
             if (l->buddy() == field)
                 label = l;
         ASSERT_NE(label, nullptr) << "field " << field->objectName().toStdString();
-        labels.push_back(label->text().toStdString());
+        labels.push_back(Shown(label->text()).toStdString());
         EXPECT_TRUE(label->isVisible());
         EXPECT_FALSE(label->text().trimmed().isEmpty());
         const QRect l = label->geometry(), f = field->geometry();
@@ -165,12 +171,13 @@ TEST_P(DialogFit, NothingIsClippedOrRunsIntoAnotherControl) {
         // Each text (or a sign's picture) has the room to show whole.
         if (const auto* label = qobject_cast<QLabel*>(w)) {
             const int needs = label->pixmap().isNull()
-                                  ? label->fontMetrics().horizontalAdvance(label->text())
+                                  ? label->fontMetrics().horizontalAdvance(Shown(label->text()))
                                   : label->pixmap().width();
             EXPECT_GE(label->width(), needs) << Describe(w);
         }
         if (const auto* button = qobject_cast<QAbstractButton*>(w)) {
-            EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()))
+            EXPECT_GE(button->width(),
+                      button->fontMetrics().horizontalAdvance(Shown(button->text())))
                 << Describe(w);
         }
     }
