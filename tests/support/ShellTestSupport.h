@@ -177,6 +177,7 @@ protected:
         QSettings().remove("Recent File List");
         QSettings().remove("Steps");
         QSettings().remove("Practice");
+        QSettings().remove("View");
         SystemSettings().remove("Practice");
         ASSERT_TRUE(dir.IsValid());
         frame = std::make_unique<CMainFrame>(doc);
