@@ -2,6 +2,7 @@
 
 #include "edit/EditBox.h"
 #include "layout/DrawingConstants.h"
+#include "layout/TapeColours.h"
 #include "model/MatrixWriter.h"
 #include "model/VorlenDoc.h"
 #include "res/CommandIds.h"
@@ -124,11 +125,13 @@ void CVorlenView::RemoveTooWide() {
 }
 
 void CVorlenView::OnEraseBkgnd(QPainter& painter) {
-    painter.fillRect(viewport()->rect(), QColor(GetRValue(kBackground), GetGValue(kBackground),
-                                                GetBValue(kBackground)));
+    const COLORREF ground = MapTapeColour(ActiveTapeScheme(), kBackground);
+    painter.fillRect(viewport()->rect(),
+                     QColor(GetRValue(ground), GetGValue(ground), GetBValue(ground)));
 }
 
-void CVorlenView::OnDraw(CDC& dc) {
+void CVorlenView::OnDraw(CDC& deviceDc) {
+    CContrastDC dc(deviceDc, ActiveTapeScheme());
     CreateCaret(m_cxCaret, m_cyCaret);
     HideCaret();
     const CFontSpec previousFont = dc.SelectFont(TapeFont());
