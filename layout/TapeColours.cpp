@@ -23,7 +23,6 @@ constexpr COLORREF kHcBlack = RGB(0, 0, 0);
 constexpr COLORREF kHcWhite = RGB(255, 255, 255);
 constexpr COLORREF kHcYellow = RGB(255, 255, 0);
 constexpr COLORREF kHcNavy = RGB(0, 0, 128);
-constexpr COLORREF kHcDarkBlue = RGB(0, 0, 160);
 
 constexpr ColourRow kRows[] = {
     {kBackground, kHcWhite, kHcBlack},
@@ -33,7 +32,7 @@ constexpr ColourRow kRows[] = {
     {kEvenCard, kHcWhite, kHcBlack},
     {kShadow, kHcBlack, kHcWhite},
     // The newest matrix stands out by its face.
-    {kCurrentCard, kHcYellow, kHcDarkBlue},
+    {kCurrentCard, kHcYellow, kHcNavy},
     // The revise band and the edit box's highlight: white on the band.
     {kBand, kHcNavy, kHcYellow},
     {kWhite, kHcWhite, kHcBlack},
@@ -42,7 +41,7 @@ constexpr ColourRow kRows[] = {
     {kLabelShadow, kHcBlack, kHcWhite}, // also the edit box's shade
     {kLabelLowerEdge, kHcBlack, kHcYellow},
     {kLabelFace, kHcWhite, kHcBlack},
-    {kMarkedWrong, RGB(160, 0, 0), RGB(255, 112, 112)},
+    {kMarkedWrong, RGB(160, 0, 0), RGB(255, 140, 140)},
     {kCaptionText, kHcBlack, kHcYellow},
     {kEditOutline, kHcBlack, kHcWhite},
     {kEditFace, kHcWhite, kHcBlack},

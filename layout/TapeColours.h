@@ -13,7 +13,7 @@
 enum class TapeScheme {
     Normal,
     DarkOnLight, // black text and lines on white, the current card strong yellow
-    LightOnDark, // white and yellow text on black, the current card dark blue
+    LightOnDark, // white and yellow text on black, the current card navy
 };
 
 // What colour c of the normal drawing becomes in scheme s. The normal
