@@ -1,5 +1,6 @@
 #include "app/MainFrame.h"
 
+#include "app/ContrastSetting.h"
 #include "app/PracticeSetting.h"
 #include "app/StepSettings.h"
 
@@ -15,6 +16,7 @@
 #include "seams/MessageBox.h"
 #include "ui/view/VorlenView.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QMimeData>
@@ -43,6 +45,8 @@ CMainFrame::CMainFrame(CVorlenDoc& doc, QWidget* parent) : QMainWindow(parent), 
     const PracticeSetting practice = ReadPractice();
     m_bPracticeLocked = practice.locked;
     SetPractice(practice.on);
+    m_highContrastChoice = ReadHighContrast();
+    ApplyContrast();
 
     m_doc.AddUpdateListener([this] {
         UpdateTitle();
@@ -55,6 +59,22 @@ CMainFrame::CMainFrame(CVorlenDoc& doc, QWidget* parent) : QMainWindow(parent), 
 
 CMainFrame::~CMainFrame() {
     m_doc.SetViewsReset({});
+}
+
+void CMainFrame::ApplyContrast() {
+    const QPalette& palette = QApplication::palette();
+    SetActiveTapeScheme(
+        ChosenScheme(DesktopScheme(palette, DesktopThemeName()), m_highContrastChoice, palette));
+    m_pView->viewport()->update();
+    UpdateCommandUI();
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // The desktop's palette changed: the tape follows it where the user
+    // has not chosen.
+    if (event->type() == QEvent::PaletteChange)
+        ApplyContrast();
 }
 
 QString CMainFrame::TitleFor(const QString& documentName) {

@@ -59,6 +59,8 @@ enum CommandId : int {
     ID_CHECK_STEP = 32819,
     ID_CHECK_DETERMINANT = 32820,
     ID_PRACTICE = 32821,
+    // The tape in a high-contrast palette.
+    ID_HIGH_CONTRAST = 32840,
 
     // The application's standard commands.
     ID_FILE_NEW = 57600,
