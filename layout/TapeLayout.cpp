@@ -261,3 +261,10 @@ std::optional<TapeLayout::Hit> TapeLayout::HitTest(CPoint pt) const {
     }
     return hit;
 }
+
+CRect SelectionOutline(const MatrixPlace& p) {
+    CRect r{std::min(p.card.left, p.shadow.left), std::min(p.card.top, p.shadow.top),
+            std::max(p.card.right, p.shadow.right), std::max(p.card.bottom, p.shadow.bottom)};
+    r.InflateRect(3);
+    return r;
+}

@@ -100,6 +100,10 @@ MatrixPlace PlaceMatrix(const ElemMatrix& m, int centreX, int y, YDirection dir,
 CRect MarkAroundElement(const MatrixPlace& p, int r, int c);
 CRect MarkAroundRow(const MatrixPlace& p, int r);
 
+// The outline that shows the keyboard's selection of a placed matrix: its
+// card and shadow together, 3 clear of them on every side (screen only).
+CRect SelectionOutline(const MatrixPlace& p);
+
 // Places m's caption in p, in the margin right of the card where labels
 // would stand, level with the first row: only for a matrix that shows no
 // labels (none, or all kNoLabel), and only up to rightEdge. Each character

@@ -59,6 +59,13 @@ enum CommandId : int {
     ID_CHECK_STEP = 32819,
     ID_CHECK_DETERMINANT = 32820,
     ID_PRACTICE = 32821,
+    // The tape's zoom, and moving about it by keys.
+    ID_ZOOM_IN = 32822,
+    ID_ZOOM_OUT = 32823,
+    ID_ACTUAL_SIZE = 32824,
+    ID_PREVIOUS_MATRIX = 32825,
+    ID_NEXT_MATRIX = 32826,
+    ID_EDIT_SELECTED_MATRIX = 32827,
     // The tape in a high-contrast palette.
     ID_HIGH_CONTRAST = 32840,
 

@@ -55,6 +55,7 @@ void CVorlenView::CommitEdit() {
     m_doc.ElementChanging(m_nMatrix, m_nElem, *e, m_nEditToken);
     *e = stored;
     m_doc.UpdateModifiedFlag();
+    emit elementChanged(m_nMatrix, m_nElem);
 }
 
 void CVorlenView::ArriveAtElement() {
@@ -103,6 +104,9 @@ void CVorlenView::EndEditing() {
     SetOperationsEnabled(true);
     m_bEditing = false;
     m_bCapture = false;
+    // A keyboard user goes on from the matrix just edited.
+    if (m_nSelected >= 0)
+        SelectMatrix(m_nMatrix);
     viewport()->update();
     EditingChanged();
 }
@@ -136,18 +140,15 @@ void CVorlenView::PlaceCaretNow() {
     const ElemBox* box = EditedBox();
     if (!box)
         return;
-    const QPoint scroll = GetDeviceScrollPosition();
     m_ptCaretClient =
-        PlaceEditCaret(m_edit, m_edit.m_strEdit, box->x, box->y, CPoint{scroll.x(), scroll.y()});
+        CaretClient(PlaceEditCaret(m_edit, m_edit.m_strEdit, box->x, box->y, CPoint{0, 0}));
 }
 
 QRect CVorlenView::EditedHitRect() {
     const ElemBox* box = EditedElem() ? EditedBox() : nullptr;
     if (!box)
         return {};
-    const QPoint scroll = GetDeviceScrollPosition();
-    const CRect& r = box->hitRect;
-    return QRect(QPoint(r.left, r.top) - scroll, QPoint(r.right - 1, r.bottom - 1) - scroll);
+    return ClientRect(box->hitRect);
 }
 
 void CVorlenView::ClearEntry() {

@@ -110,7 +110,7 @@ void CVorlenView::OnKeyDown(int vk, bool shiftHeld) {
 
 void CVorlenView::keyPressEvent(QKeyEvent* event) {
     if (!m_bEditing) {
-        CScrollView::keyPressEvent(event);
+        OnTapeKey(event);
         return;
     }
     if (event->matches(QKeySequence::Undo)) {
@@ -128,6 +128,26 @@ void CVorlenView::keyPressEvent(QKeyEvent* event) {
         OnKeyDown(vk, event->modifiers().testFlag(Qt::ShiftModifier));
     if (ch != 0)
         OnChar(ch);
+    event->accept();
+}
+
+void CVorlenView::OnTapeKey(QKeyEvent* event) {
+    // The menus' shortcuts reach these first; the keys also work on a view
+    // without a frame.
+    const bool alt = event->modifiers() == Qt::AltModifier;
+    const bool plain =
+        event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (alt && event->key() == Qt::Key_Up)
+        OnPreviousMatrix();
+    else if (alt && event->key() == Qt::Key_Down)
+        OnNextMatrix();
+    else if (plain && (event->key() == Qt::Key_F2 || event->key() == Qt::Key_Return ||
+                       event->key() == Qt::Key_Enter))
+        OnEditSelectedMatrix();
+    else {
+        CScrollView::keyPressEvent(event);
+        return;
+    }
     event->accept();
 }
 

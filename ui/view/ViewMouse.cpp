@@ -18,8 +18,7 @@ CPoint ClientPoint(const QMouseEvent* event) {
 } // namespace
 
 void CVorlenView::OnLButtonDown(CPoint point) {
-    const QPoint scroll = GetDeviceScrollPosition();
-    m_edit.m_ptCaret = CPoint{point.x + scroll.x(), point.y + scroll.y()};
+    m_edit.m_ptCaret = DocPoint(point);
     if (!m_entry.IsEntering() && m_bEditing)
         m_bCapture = true;
     const int n = static_cast<int>(m_doc.m_matrices.size());
@@ -44,8 +43,8 @@ void CVorlenView::OnMouseMove(CPoint point) {
     const ElemBox* box = EditedElem() ? EditedBox() : nullptr;
     if (!box)
         return;
-    const QPoint scroll = GetDeviceScrollPosition();
-    if (DragEditSelection(m_edit, point.x + scroll.x(), point.y + scroll.y(), box->x, box->y))
+    const CPoint doc = DocPoint(point);
+    if (DragEditSelection(m_edit, doc.x, doc.y, box->x, box->y))
         m_bCapture = false; // across the bar: the whole element is selected
     PlaceCaretNow();
     viewport()->update(EditedHitRect());

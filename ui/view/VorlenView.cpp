@@ -7,6 +7,7 @@
 #include "model/VorlenDoc.h"
 #include "res/CommandIds.h"
 #include "seams/MessageBox.h"
+#include "seams/ZoomDC.h"
 #include "ui/view/MatrixPainter.h"
 
 #include <QFontMetrics>
@@ -77,6 +78,7 @@ void CVorlenView::OnInitialUpdate() {
     m_edit.m_bSelection = m_edit.m_bWholeSelected = m_edit.m_bWholeCopied = false;
     m_edit.m_ptCaret = CPoint{0, 0};
     m_bCapture = false;
+    SelectMatrix(-1);
     EditingChanged();
 }
 
@@ -88,13 +90,36 @@ void CVorlenView::OnSize(int cx, int cy) {
 }
 
 void CVorlenView::Relayout() {
-    m_layout = TapeLayout(m_doc.m_matrices, TapeMetrics{m_cxClient, m_cyClient, m_bDecimals});
+    // The layout is at actual size: the window holds less of it when zoomed
+    // in.
+    m_layout =
+        TapeLayout(m_doc.m_matrices, TapeMetrics{Unzoomed(m_cxClient, m_nZoom),
+                                                 Unzoomed(m_cyClient, m_nZoom), m_bDecimals});
+}
+
+void CVorlenView::FollowTape() {
+    const int n = static_cast<int>(m_doc.m_matrices.size());
+    // A selection follows a new matrix, and stays on the tape as it shrinks.
+    if (m_nSelected >= 0) {
+        const int selected = n > m_nTapeSeen ? n - 1 : std::min(m_nSelected, n - 1);
+        if (selected != m_nSelected) {
+            m_nSelected = selected;
+            emit selectionChanged(selected);
+        }
+    }
+    const int before = m_nTapeSeen;
+    m_nTapeSeen = n;
+    if (n != before)
+        emit tapeLengthChanged(before, n);
 }
 
 void CVorlenView::OnUpdate() {
     Relayout();
-    SetScrollSizes(QSize(m_layout.ScrollWidth(), m_layout.ScrollHeight()));
-    ScrollToPosition(QPoint(m_layout.ScrollLeft(), m_layout.ScrollTop()));
+    FollowTape();
+    SetScrollSizes(
+        QSize(Zoomed(m_layout.ScrollWidth(), m_nZoom), Zoomed(m_layout.ScrollHeight(), m_nZoom)));
+    ScrollToPosition(
+        QPoint(Zoomed(m_layout.ScrollLeft(), m_nZoom), Zoomed(m_layout.ScrollTop(), m_nZoom)));
     viewport()->update();
 
     // The warning is shown outside painting, so that no dialog opens while a
@@ -130,9 +155,12 @@ void CVorlenView::OnEraseBkgnd(QPainter& painter) {
                      QColor(GetRValue(ground), GetGValue(ground), GetBValue(ground)));
 }
 
-void CVorlenView::OnDraw(CDC& deviceDc) {
-    CContrastDC dc(deviceDc, ActiveTapeScheme());
-    CreateCaret(m_cxCaret, m_cyCaret);
+void CVorlenView::OnDraw(CDC& windowDC) {
+    // Everything is drawn at actual size through the zoom, which scales it
+    // onto the window, in the colours of the tape's palette.
+    CZoomDC zoomed(windowDC, m_nZoom);
+    CContrastDC dc(zoomed, ActiveTapeScheme());
+    CreateCaret(std::max(1, Zoomed(m_cxCaret, m_nZoom)), Zoomed(m_cyCaret, m_nZoom));
     HideCaret();
     const CFontSpec previousFont = dc.SelectFont(TapeFont());
 
@@ -155,8 +183,9 @@ void CVorlenView::OnDraw(CDC& deviceDc) {
 
     // Only the matrices that show are drawn: painting a long tape costs only
     // what is in the window.
-    const int visibleTop = GetDeviceScrollPosition().y();
-    const int visibleBottom = visibleTop + viewport()->height();
+    const int scrollTop = GetDeviceScrollPosition().y();
+    const int visibleTop = Unzoomed(scrollTop, m_nZoom);
+    const int visibleBottom = Unzoomed(scrollTop + viewport()->height(), m_nZoom) + 1;
     const auto& tape = m_doc.m_matrices;
     const auto& places = m_layout.Matrices();
     const int n = static_cast<int>(std::min(tape.size(), places.size()));
@@ -175,14 +204,14 @@ void CVorlenView::OnDraw(CDC& deviceDc) {
                    marks->slipColumn, marks->rows);
     if (m_bEditing && EditedElem()) {
         if (const ElemBox* box = EditedBox()) {
-            const QPoint scroll = GetDeviceScrollPosition();
-            m_ptCaretClient = DrawEditBox(dc, m_edit, m_edit.m_strEdit, box->x, box->y, false,
-                                          CPoint{scroll.x(), scroll.y()});
+            m_ptCaretClient = CaretClient(
+                DrawEditBox(dc, m_edit, m_edit.m_strEdit, box->x, box->y, false, CPoint{0, 0}));
             SetCaretPos(QPoint(m_ptCaretClient.x, m_ptCaretClient.y));
             ShowCaret();
         }
     }
     DrawReviseBand(dc);
+    DrawSelection(dc);
     dc.SelectFont(previousFont);
 }
 
@@ -281,6 +310,24 @@ bool CVorlenView::OnCommand(int id) {
         return true;
     case ID_REDO_OPERATION:
         OnRedoOperation();
+        return true;
+    case ID_ZOOM_IN:
+        OnZoomIn();
+        return true;
+    case ID_ZOOM_OUT:
+        OnZoomOut();
+        return true;
+    case ID_ACTUAL_SIZE:
+        OnActualSize();
+        return true;
+    case ID_PREVIOUS_MATRIX:
+        OnPreviousMatrix();
+        return true;
+    case ID_NEXT_MATRIX:
+        OnNextMatrix();
+        return true;
+    case ID_EDIT_SELECTED_MATRIX:
+        OnEditSelectedMatrix();
         return true;
     default:
         return false;

@@ -98,6 +98,36 @@ public:
     // Where the first row of matrix i is centred, in document coordinates.
     int MatrixTop(int i) const { return m_layout.MatrixTop(i); }
 
+    // -- Zoom (ViewZoom.cpp). The tape is laid out at actual size and drawn
+    //    magnified; the document coordinates of the layout, the editing rules
+    //    and the hit tests are those of the actual size.
+    int ZoomPercent() const { return m_nZoom; }
+    // Sets the zoom (brought to the nearest step), lays out and repaints,
+    // keeping the keyboard's selection in view.
+    void SetZoom(int percent);
+    void OnZoomIn();
+    void OnZoomOut();
+    void OnActualSize();
+    // A rectangle of the layout's document coordinates as it stands in the
+    // window (the viewport) at the zoom and scroll position now.
+    QRect ClientRect(const CRect& docRect) const;
+    // A window point in the layout's document coordinates.
+    CPoint DocPoint(CPoint client) const;
+
+    // -- The keyboard's selection of a matrix (ViewSelection.cpp)
+    // The selected matrix (0-based), or -1 when none is.
+    int SelectedMatrix() const { return m_nSelected; }
+    // Selects matrix i (clamped to the tape; -1 clears) and scrolls it
+    // into view.
+    void SelectMatrix(int i);
+    // Previous Matrix and Next Matrix: the selection moves up or down the
+    // tape, starting from the newest matrix when none is selected.
+    void OnPreviousMatrix();
+    void OnNextMatrix();
+    // Edit Selected Matrix (F2, or Enter on the tape): editing begins at the
+    // first element of the selected matrix (the newest when none is).
+    void OnEditSelectedMatrix();
+
     // -- In-place editing
     // Finds the element whose hit rectangle holds the document point `pt`
     // (as the layout places it) and makes it the element to edit; false
@@ -157,6 +187,15 @@ signals:
     void editingChanged(bool editing);
     // SetOperationsEnabled ran: the operation commands are shown anew.
     void operationsSwitched(bool enabled);
+    // The zoom changed (for the settings to remember it).
+    void zoomChanged(int percent);
+    // The keyboard's selection moved to matrix i (-1: none).
+    void selectionChanged(int matrix);
+    // The tape's length changed from `before` to `after` matrices (seen at
+    // the update that follows the document's change).
+    void tapeLengthChanged(int before, int after);
+    // Editing stored a new value into element `elem` of matrix `matrix`.
+    void elementChanged(int matrix, int elem);
 
 public:
     // The font of the tape.
@@ -193,6 +232,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Ctrl with the wheel zooms; the wheel alone scrolls.
+    void wheelEvent(QWheelEvent* event) override;
     // Tab moves between elements while editing, not between widgets.
     bool focusNextPrevChild(bool next) override;
 
@@ -238,6 +279,18 @@ private:
     void Relayout();
     // The box of the element under edit, or null when there is none.
     const ElemBox* EditedBox() const;
+    // A caret position computed at actual size in document coordinates, in
+    // the window at the zoom and scroll position now.
+    CPoint CaretClient(CPoint docCaret) const;
+    // A key on the tape while nothing is edited: the selection's keys.
+    void OnTapeKey(QKeyEvent* event);
+    // Scrolls so that matrix i's card is in the window, as far as it fits.
+    void ScrollMatrixIntoView(int i);
+    // After the tape changed: the selection follows a new matrix and stays
+    // on a shorter tape.
+    void FollowTape();
+    // The outline of the keyboard's selection.
+    void DrawSelection(CDC& dc);
 
     // Tests build a few states directly that the program reaches only
     // through long paths (an element under edit in a matrix about to go).
@@ -273,4 +326,8 @@ private:
     int m_nEditToken = 0;
     std::string m_strEditStart;
     CMatrixEntry m_entry;
+    int m_nZoom = 100;
+    int m_nSelected = -1;
+    int m_nTapeSeen = 0;     // the tape's length at the last update
+    int m_nWheelPending = 0; // wheel turns towards the next zoom step
 };

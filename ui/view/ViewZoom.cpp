@@ -1,0 +1,68 @@
+// The tape's zoom: the layout stays at actual size, and the view maps
+// between it and the window: drawing through CZoomDC, window points back
+// to document points for the mouse, and the scroll area scaled.
+#include "ui/view/VorlenView.h"
+
+#include "seams/ZoomDC.h"
+
+#include <QWheelEvent>
+
+void CVorlenView::SetZoom(int percent) {
+    const int zoom = ValidZoom(percent);
+    if (zoom == m_nZoom)
+        return;
+    m_nZoom = zoom;
+    OnUpdate();
+    if (m_nSelected >= 0)
+        ScrollMatrixIntoView(m_nSelected);
+    PlaceCaretNow();
+    emit zoomChanged(m_nZoom);
+}
+
+void CVorlenView::OnZoomIn() {
+    SetZoom(ZoomInStep(m_nZoom));
+}
+
+void CVorlenView::OnZoomOut() {
+    SetZoom(ZoomOutStep(m_nZoom));
+}
+
+void CVorlenView::OnActualSize() {
+    SetZoom(kActualZoom);
+}
+
+QRect CVorlenView::ClientRect(const CRect& docRect) const {
+    const CRect r = Zoomed(docRect, m_nZoom);
+    const QPoint scroll = GetDeviceScrollPosition();
+    return QRect(QPoint(r.left, r.top) - scroll, QPoint(r.right - 1, r.bottom - 1) - scroll);
+}
+
+CPoint CVorlenView::DocPoint(CPoint client) const {
+    const QPoint scroll = GetDeviceScrollPosition();
+    return CPoint{Unzoomed(client.x + scroll.x(), m_nZoom),
+                  Unzoomed(client.y + scroll.y(), m_nZoom)};
+}
+
+CPoint CVorlenView::CaretClient(CPoint docCaret) const {
+    const CPoint p = Zoomed(docCaret, m_nZoom);
+    const QPoint scroll = GetDeviceScrollPosition();
+    return CPoint{p.x - scroll.x(), p.y - scroll.y()};
+}
+
+void CVorlenView::wheelEvent(QWheelEvent* event) {
+    if (!event->modifiers().testFlag(Qt::ControlModifier)) {
+        CScrollView::wheelEvent(event);
+        return;
+    }
+    // One step per notch (120 units); a touchpad's small deltas add up.
+    m_nWheelPending += event->angleDelta().y();
+    while (m_nWheelPending >= 120) {
+        OnZoomIn();
+        m_nWheelPending -= 120;
+    }
+    while (m_nWheelPending <= -120) {
+        OnZoomOut();
+        m_nWheelPending += 120;
+    }
+    event->accept();
+}
