@@ -1,5 +1,6 @@
 #include "app/MainFrame.h"
 
+#include "app/ContrastSetting.h"
 #include "app/PracticeSetting.h"
 #include "app/StepSettings.h"
 #include "app/ZoomSetting.h"
@@ -16,6 +17,7 @@
 #include "seams/MessageBox.h"
 #include "ui/view/VorlenView.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QMimeData>
@@ -46,6 +48,8 @@ CMainFrame::CMainFrame(CVorlenDoc& doc, QWidget* parent) : QMainWindow(parent), 
     SetPractice(practice.on);
     m_pView->SetZoom(ReadZoom());
     connect(m_pView, &CVorlenView::zoomChanged, this, [](int percent) { WriteZoom(percent); });
+    m_highContrastChoice = ReadHighContrast();
+    ApplyContrast();
 
     m_doc.AddUpdateListener([this] {
         UpdateTitle();
@@ -58,6 +62,22 @@ CMainFrame::CMainFrame(CVorlenDoc& doc, QWidget* parent) : QMainWindow(parent), 
 
 CMainFrame::~CMainFrame() {
     m_doc.SetViewsReset({});
+}
+
+void CMainFrame::ApplyContrast() {
+    const QPalette& palette = QApplication::palette();
+    SetActiveTapeScheme(
+        ChosenScheme(DesktopScheme(palette, DesktopThemeName()), m_highContrastChoice, palette));
+    m_pView->viewport()->update();
+    UpdateCommandUI();
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // The desktop's palette changed: the tape follows it where the user
+    // has not chosen.
+    if (event->type() == QEvent::PaletteChange)
+        ApplyContrast();
 }
 
 QString CMainFrame::TitleFor(const QString& documentName) {

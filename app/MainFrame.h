@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <array>
 #include <map>
+#include <optional>
 
 class CVorlenButton;
 class CVorlenDoc;
@@ -56,6 +57,11 @@ public:
     void SetPractice(bool on);
     QLabel* PracticePane() const { return m_practicePane; }
 
+    // The tape's palette (ContrastSetting.h): the desktop's, or the user's
+    // choice from View > High Contrast, which is remembered. Worked out
+    // anew when the desktop's palette changes.
+    void ApplyContrast();
+
     QAction* ActionFor(int id) const;
     CVorlenButton* ButtonFor(int id) const;
     QDockWidget* OperationsBar() const { return m_opsBar; }
@@ -82,6 +88,7 @@ public:
     void AddToRecentFiles(const QString& path);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -119,5 +126,6 @@ private:
     bool m_bCloseAfterWork = false;
     bool m_bPractice = false;
     bool m_bPracticeLocked = false;
-    QLabel* m_practicePane = nullptr; // the status bar's "Practice"
+    QLabel* m_practicePane = nullptr;         // the status bar's "Practice"
+    std::optional<bool> m_highContrastChoice; // none: the tape follows the desktop
 };

@@ -4,6 +4,7 @@
 // each command sent to the part of the program that runs it.
 #include "app/MainFrame.h"
 
+#include "app/ContrastSetting.h"
 #include "app/OperationsBar.h"
 #include "app/OpsBarScroll.h"
 #include "app/PracticeSetting.h"
@@ -271,6 +272,8 @@ bool CMainFrame::IsCommandChecked(int id) const {
         return m_doc.AvoidsFractions();
     case ID_PRACTICE:
         return m_bPractice;
+    case ID_HIGH_CONTRAST:
+        return ActiveTapeScheme() != TapeScheme::Normal;
     default:
         return false;
     }
@@ -382,6 +385,11 @@ bool CMainFrame::RunFrameCommand(int id) {
     case ID_PRACTICE:
         SetPractice(!m_bPractice);
         WritePractice(m_bPractice);
+        break;
+    case ID_HIGH_CONTRAST:
+        m_highContrastChoice = ActiveTapeScheme() == TapeScheme::Normal;
+        WriteHighContrast(*m_highContrastChoice);
+        ApplyContrast();
         break;
     default:
         return false;

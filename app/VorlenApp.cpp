@@ -1,5 +1,6 @@
 #include "app/VorlenApp.h"
 
+#include "app/ContrastSetting.h"
 #include "app/MainFrame.h"
 #include "app/SplashWnd.h"
 #include "model/VorlenDoc.h"
@@ -90,6 +91,7 @@ bool CVorlenApp::InitInstance(const QStringList& arguments) {
     QCoreApplication::setOrganizationName("Vorlen Key");
     QCoreApplication::setApplicationName("VORLEN");
     qApp->installEventFilter(this);
+    FollowDesktopTheme();
 
     m_pDoc = std::make_unique<CVorlenDoc>();
     m_pMainFrame = std::make_unique<CMainFrame>(*m_pDoc);

@@ -11,10 +11,6 @@ using namespace edit_text;
 
 namespace {
 
-constexpr COLORREF kFrameOutline = RGB(245, 245, 245);
-constexpr COLORREF kFrameShade = RGB(200, 200, 200);
-constexpr COLORREF kFrameFace = RGB(240, 240, 240);
-
 // The selected characters of the caret's line drawn again, highlighted. The
 // moving end may lie past the line (Shift+Right): drawing stops at its end.
 void DrawSelection(CDC& dc, const CEditState& s, int x, int y) {
@@ -66,7 +62,7 @@ void Highlight(CDC& dc, Colours& before) {
 } // namespace
 
 void DrawEditFrame(CDC& dc, const CRect& rect) {
-    const CPen previous = dc.SelectPen(CPen{CPen::Solid, 1, kFrameOutline});
+    const CPen previous = dc.SelectPen(CPen{CPen::Solid, 1, kEditOutline});
     dc.SelectNullBrush();
     dc.Rectangle(rect);
     dc.SelectPen(previous);
@@ -76,10 +72,10 @@ void DrawEditFrame(CDC& dc, const CRect& rect) {
     light.OffsetRect(1, 1);
     dark.OffsetRect(-1, -1);
     dc.FillRect(light, kWhite);
-    dc.FillRect(dark, kFrameShade);
+    dc.FillRect(dark, kEditShade);
     CRect face = rect;
     face.DeflateRect(3);
-    dc.FillRect(face, kFrameFace);
+    dc.FillRect(face, kEditFace);
 }
 
 CPoint DrawEditBox(CDC& dc, CEditState& s, const std::string& text, int x, int y, bool highlightAll,

@@ -1,4 +1,5 @@
-// The fixed geometry and colours of the tape.
+// The fixed geometry and colours of the tape. The colours are those of the
+// normal palette; TapeColours.h maps them to a high-contrast one.
 #pragma once
 
 #include "seams/DC.h"
@@ -27,6 +28,10 @@ constexpr COLORREF kBackground = RGB(255, 255, 242);
 // What a check marks as wrong: a slip, rows that cannot be right.
 constexpr COLORREF kMarkedWrong = RGB(204, 0, 0);
 constexpr COLORREF kCaptionText = RGB(90, 90, 90);
+// The sunken frame of the edit box; its lower right edge is kWhite.
+constexpr COLORREF kEditOutline = RGB(245, 245, 245);
+constexpr COLORREF kEditShade = RGB(200, 200, 200);
+constexpr COLORREF kEditFace = RGB(240, 240, 240);
 
 constexpr unsigned kCentredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 constexpr unsigned kBottomLine = DT_CENTER | DT_BOTTOM | DT_SINGLELINE;

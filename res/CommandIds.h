@@ -66,6 +66,8 @@ enum CommandId : int {
     ID_PREVIOUS_MATRIX = 32825,
     ID_NEXT_MATRIX = 32826,
     ID_EDIT_SELECTED_MATRIX = 32827,
+    // The tape in a high-contrast palette.
+    ID_HIGH_CONTRAST = 32840,
 
     // The application's standard commands.
     ID_FILE_NEW = 57600,

@@ -316,6 +316,15 @@ inline constexpr CommandSpec kCommands[] = {
      .tooltip = "Practice",
      .handler = Handler::Frame,
      .checkable = true},
+    // -- View: the tape's palette
+    {.id = ID_HIGH_CONTRAST,
+     .menu = Menu::View,
+     .separatorBefore = true,
+     .text = "&High Contrast",
+     .prompt = "Draw the tape in high-contrast colours",
+     .tooltip = "High Contrast",
+     .handler = Handler::Frame,
+     .checkable = true},
     // -- View: the tape's zoom, and the keyboard's way about it
     {.id = ID_ZOOM_IN,
      .menu = Menu::View,

@@ -112,6 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"-"},
                   {"&Practice", ID_PRACTICE},
                   {"-"},
+                  {"&High Contrast", ID_HIGH_CONTRAST},
+                  {"-"},
                   {"&Zoom In", ID_ZOOM_IN, {"Ctrl++", "Ctrl+="}},
                   {"Zoom O&ut", ID_ZOOM_OUT, {"Ctrl+-"}},
                   {"&Actual Size", ID_ACTUAL_SIZE, {"Ctrl+0"}},

@@ -207,7 +207,7 @@ protected:
 };
 
 // A remembered on/off setting of a checkable item (Avoid Fractions,
-// Practice): what the last run left, how often the item is clicked, and
+// Practice, High Contrast): what the last run left, how often the item is clicked, and
 // what the setting is afterwards.
 struct ToggleCase {
     friend void PrintTo(const ToggleCase& c, std::ostream* os) { *os << c.name; }

@@ -1,5 +1,7 @@
 #include "ui/dialogs/DialogFit.h"
 
+#include "ui/dialogs/VorlenButton.h"
+
 #include "qt/Dialog.h"
 
 #include <QFontDatabase>
@@ -59,7 +61,9 @@ QLabel* AddLabelAbove(CDialog& dialog, const QString& text, QWidget* field) {
 
 QLabel* AddSignBetween(CDialog& dialog, const QString& sheet, QWidget* left, QWidget* right) {
     auto* sign = new QLabel(&dialog);
-    const QPixmap picture(":/images/" + sheet);
+    // In the dialog's colours, as the picture buttons are.
+    const QPixmap picture = QPixmap::fromImage(
+        CVorlenButton::MapSheetColours(QImage(":/images/" + sheet), dialog.palette()));
     sign->setPixmap(picture);
     const QRect l = left->geometry(), r = right->geometry();
     const int x = (l.right() + 1 + r.left() - picture.width()) / 2;

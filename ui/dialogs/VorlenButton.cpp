@@ -1,7 +1,10 @@
 #include "ui/dialogs/VorlenButton.h"
 
+#include "layout/TapeColours.h"
+
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 CVorlenButton::CVorlenButton(QWidget* parent) : QAbstractButton(parent) {
     setMouseTracking(true);
@@ -9,30 +12,73 @@ CVorlenButton::CVorlenButton(QWidget* parent) : QAbstractButton(parent) {
     setAttribute(Qt::WA_Hover);
 }
 
+namespace {
+
+COLORREF ToColorref(QRgb c) {
+    return RGB(qRed(c), qGreen(c), qBlue(c));
+}
+
+double ToLinear(int channel) {
+    const double v = channel / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+int FromLinear(double v) {
+    const double s = v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
+    return static_cast<int>(std::lround(std::clamp(s, 0.0, 1.0) * 255));
+}
+
+// The luminance of the sheets' own face, the grey the pictures were drawn on.
+const double kSheetFace = RelativeLuminance(RGB(0xC0, 0xC0, 0xC0));
+
+// Pixel px of a picture drawn on the light grey face, for a dark face of
+// luminance `face`: it keeps its contrast with the face it stands on, on
+// the other side. Dark ink becomes as much lighter than the dark face as
+// it was darker than the grey, and light edges darker; the colour is
+// mixed with white or black in linear light to reach its new luminance,
+// keeping its hue.
+QRgb MirrorOnDarkFace(QRgb px, double face) {
+    const double l = RelativeLuminance(ToColorref(px));
+    const double target =
+        l <= kSheetFace ? (kSheetFace + 0.05) / (l + 0.05) * (face + 0.05) - 0.05
+                        : std::max(0.0, (face + 0.05) / ((l + 0.05) / (kSheetFace + 0.05)) - 0.05);
+    const double goal = std::clamp(target, 0.0, 1.0);
+    const auto channel = [&](int c) {
+        const double v = ToLinear(c);
+        if (goal >= l)
+            return FromLinear(l >= 1 ? 1 : v + (goal - l) / (1 - l) * (1 - v));
+        return FromLinear(l <= 0 ? 0 : v * goal / l);
+    };
+    return qRgba(channel(qRed(px)), channel(qGreen(px)), channel(qBlue(px)), qAlpha(px));
+}
+
+} // namespace
+
 QImage CVorlenButton::MapSheetColours(const QImage& sheet, const QPalette& palette) {
     QImage mapped = sheet.convertToFormat(QImage::Format_ARGB32);
     const QRgb shadow = palette.color(QPalette::Dark).rgb();
     const QRgb face = palette.color(QPalette::Button).rgb();
     const QRgb light = palette.color(QPalette::Midlight).rgb();
+    // On a face darker than mid grey (a light-on-dark palette) the
+    // pictures' dark ink would vanish: every other colour is mirrored.
+    const double faceLuminance = RelativeLuminance(ToColorref(face));
+    const bool darkFace = faceLuminance < 0.18;
     for (int y = 0; y < mapped.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(mapped.scanLine(y));
         for (int x = 0; x < mapped.width(); ++x) {
             const QRgb px = line[x];
-            if (qAlpha(px) != 255)
+            if (qAlpha(px) == 0)
                 continue;
-            switch (px & 0xFFFFFF) {
-            case 0x808080:
+            const bool opaque = qAlpha(px) == 255;
+            const QRgb rgb = px & 0xFFFFFF;
+            if (opaque && rgb == 0x808080)
                 line[x] = shadow;
-                break;
-            case 0xC0C0C0:
+            else if (opaque && rgb == 0xC0C0C0)
                 line[x] = face;
-                break;
-            case 0xDFDFDF:
+            else if (opaque && rgb == 0xDFDFDF)
                 line[x] = light;
-                break;
-            default:
-                break;
-            }
+            else if (darkFace)
+                line[x] = MirrorOnDarkFace(px, faceLuminance);
         }
     }
     return mapped;
@@ -50,6 +96,7 @@ bool CVorlenButton::Attach(const QString& sheetPath) {
 }
 
 bool CVorlenButton::Attach(const QImage& sheet) {
+    m_sheet = sheet;
     m_bitmap = QPixmap::fromImage(MapSheetColours(sheet, palette()));
     m_cxImage = sheet.width() / 2;
     m_cyImage = sheet.height() / 2;
@@ -81,6 +128,15 @@ void CVorlenButton::paintEvent(QPaintEvent*) {
         return;
     QPainter painter(this);
     painter.drawPixmap(QPoint(0, 0), m_bitmap, QRect(SourceOrigin(), QSize(m_cxImage, m_cyImage)));
+}
+
+void CVorlenButton::changeEvent(QEvent* event) {
+    QAbstractButton::changeEvent(event);
+    // The desktop's palette changed: the picture takes its colours anew.
+    if (event->type() == QEvent::PaletteChange && !m_sheet.isNull()) {
+        m_bitmap = QPixmap::fromImage(MapSheetColours(m_sheet, palette()));
+        update();
+    }
 }
 
 void CVorlenButton::enterEvent(QEnterEvent* event) {

@@ -32,18 +32,24 @@ public:
     // The quadrant that would be drawn now, as its top left corner.
     QPoint SourceOrigin() const;
 
-    // The colours a sheet's standard greys are mapped to.
+    // The sheet in the palette's colours: its three standard greys become
+    // the palette's 3-D colours; on a face darker than mid grey (a
+    // light-on-dark palette) every other colour is mirrored about the face,
+    // keeping its contrast with it, so that dark strokes come out light.
+    // In a light palette only the greys change.
     static QImage MapSheetColours(const QImage& sheet, const QPalette& palette);
 
     QSize sizeHint() const override { return QSize(m_cxImage, m_cyImage); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    QImage m_sheet; // as loaded, for mapping again when the palette changes
     QPixmap m_bitmap;
 };

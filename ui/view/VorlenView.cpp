@@ -2,6 +2,7 @@
 
 #include "edit/EditBox.h"
 #include "layout/DrawingConstants.h"
+#include "layout/TapeColours.h"
 #include "model/MatrixWriter.h"
 #include "model/VorlenDoc.h"
 #include "res/CommandIds.h"
@@ -149,14 +150,16 @@ void CVorlenView::RemoveTooWide() {
 }
 
 void CVorlenView::OnEraseBkgnd(QPainter& painter) {
-    painter.fillRect(viewport()->rect(), QColor(GetRValue(kBackground), GetGValue(kBackground),
-                                                GetBValue(kBackground)));
+    const COLORREF ground = MapTapeColour(ActiveTapeScheme(), kBackground);
+    painter.fillRect(viewport()->rect(),
+                     QColor(GetRValue(ground), GetGValue(ground), GetBValue(ground)));
 }
 
 void CVorlenView::OnDraw(CDC& windowDC) {
     // Everything is drawn at actual size through the zoom, which scales it
-    // onto the window.
-    CZoomDC dc(windowDC, m_nZoom);
+    // onto the window, in the colours of the tape's palette.
+    CZoomDC zoomed(windowDC, m_nZoom);
+    CContrastDC dc(zoomed, ActiveTapeScheme());
     CreateCaret(std::max(1, Zoomed(m_cxCaret, m_nZoom)), Zoomed(m_cyCaret, m_nZoom));
     HideCaret();
     const CFontSpec previousFont = dc.SelectFont(TapeFont());

@@ -2,10 +2,13 @@
 // double clicks, and the sheet's greys taken from the palette.
 #include "ui/dialogs/VorlenButton.h"
 
+#include "layout/TapeColours.h"
 #include "support/TestTables.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
+#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -208,16 +211,18 @@ struct ColourCase {
 
 class SheetColours : public ::testing::TestWithParam<ColourCase> {
 protected:
+    // A light face: the pictures' own colours stay (a dark face mirrors
+    // them, below).
     static QPalette Palette() {
         QPalette p;
         p.setColor(QPalette::Dark, QColor(16, 32, 48));
-        p.setColor(QPalette::Button, QColor(64, 80, 96));
+        p.setColor(QPalette::Button, QColor(208, 224, 240));
         p.setColor(QPalette::Midlight, QColor(112, 128, 144));
         return p;
     }
 };
 
-TEST_P(SheetColours, MapOnlyTheThreeStandardGreys) {
+TEST_P(SheetColours, MapOnlyTheThreeStandardGreysOnALightFace) {
     const ColourCase& c = GetParam();
     QImage sheet(2, 2, QImage::Format_RGB32);
     sheet.fill(c.in);
@@ -266,6 +271,67 @@ TEST(ButtonSheet, TheShippedSheetsLoad) {
     CVorlenButton button(&parent);
     ASSERT_TRUE(button.Attach(QString(":/images/ops_transpose.png")));
     EXPECT_EQ(button.size(), QSize(39, 28));
+}
+
+// -- The pictures in a light-on-dark palette
+
+// A high-contrast palette with white ink on black buttons.
+QPalette WhiteOnBlack() {
+    QPalette p(Qt::white, Qt::black, Qt::black, Qt::white, Qt::white, Qt::white, Qt::black,
+               Qt::black, Qt::black);
+    p.setColor(QPalette::Midlight, Qt::black);
+    p.setColor(QPalette::ButtonText, Qt::white);
+    return p;
+}
+
+double Contrast(QColor a, QColor b) {
+    return ContrastRatio(RGB(a.red(), a.green(), a.blue()), RGB(b.red(), b.green(), b.blue()));
+}
+
+// Every picture of the program: what stood out from the sheets' grey face
+// stands out as much from a black face (strokes of 7:1 and more stay at
+// 7:1), and in a light palette nothing but the greys changes.
+TEST(ButtonPictures, StayLegibleOnABlackFaceAndUnchangedOnALightOne) {
+    const QStringList sheets =
+        QDir(":/images").entryList({"ops_*.png", "keypad_*.png", "sign_*.png"}, QDir::Files);
+    ASSERT_GT(sheets.size(), 30);
+    const QColor grey(192, 192, 192), black(0, 0, 0);
+    const QSet<QRgb> standard{0xFF808080, 0xFFC0C0C0, 0xFFDFDFDF};
+    for (const QString& name : sheets) {
+        SCOPED_TRACE(name.toStdString());
+        const QImage sheet = QImage(":/images/" + name).convertToFormat(QImage::Format_ARGB32);
+        const QImage dark = CVorlenButton::MapSheetColours(sheet, WhiteOnBlack());
+        const QImage light = CVorlenButton::MapSheetColours(sheet, QPalette());
+        int ink = 0, failures = 0;
+        for (int y = 0; y < sheet.height(); ++y)
+            for (int x = 0; x < sheet.width(); ++x) {
+                const QRgb px = sheet.pixel(x, y);
+                if (qAlpha(px) == 0 || standard.contains(px))
+                    continue;
+                EXPECT_EQ(light.pixel(x, y), px) << x << ',' << y;
+                const double before = Contrast(QColor(px), grey);
+                if (qAlpha(px) != 255 || before < 3)
+                    continue;
+                ++ink;
+                const double after = Contrast(dark.pixelColor(x, y), black);
+                if (after < std::min(before, 7.0) * 0.95 && failures++ < 3)
+                    ADD_FAILURE() << "ink at " << x << ',' << y << " from " << before << ':' << 1
+                                  << " to " << after << ':' << 1;
+            }
+        EXPECT_GT(ink, 0) << "the picture has strokes";
+    }
+}
+
+TEST(ButtonPictures, FollowAPaletteChange) {
+    QWidget parent;
+    CVorlenButton button(&parent);
+    QImage sheet(4, 4, QImage::Format_RGB32);
+    sheet.fill(QColor(0, 0, 0));
+    ASSERT_TRUE(button.Attach(sheet));
+    EXPECT_EQ(button.grab().toImage().pixelColor(0, 0), QColor(0, 0, 0));
+    button.setPalette(WhiteOnBlack());
+    EXPECT_GE(Contrast(button.grab().toImage().pixelColor(0, 0), QColor(0, 0, 0)), 7.0)
+        << "black strokes come out light on the black face";
 }
 
 } // namespace
