@@ -20,8 +20,7 @@ QAccessibleInterface* Registered(Map& registered, const Key& key, Make make) {
 }
 
 // Deletes every interface of the map that the cache still holds.
-template <typename Map>
-void DeleteRegistered(Map& registered) {
+template <typename Map> void DeleteRegistered(Map& registered) {
     for (const auto& entry : registered)
         QAccessible::deleteAccessibleInterface(entry.second);
     registered.clear();

@@ -2,9 +2,9 @@
 
 #include "core/arith/NumberText.h"
 #include "layout/TapeLayout.h"
-#include "ui/view/AccessibleRegistry.h"
 #include "model/SpokenText.h"
 #include "model/VorlenDoc.h"
+#include "ui/view/AccessibleRegistry.h"
 #include "ui/view/TapeAccessible.h"
 #include "ui/view/VorlenView.h"
 

@@ -3,9 +3,9 @@
 // its row labels as headers, the states of the selection and of the
 // element under edit, rectangles that follow the zoom, the events of an
 // appended matrix and of an edited element, and a tape shortened by Undo.
+#include "ui/view/TapeAccessible.h"
 #include "EditingFixture.h"
 #include "ui/view/MatrixAccessible.h"
-#include "ui/view/TapeAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleEvent>
@@ -115,7 +115,9 @@ protected:
     QAccessibleInterface* Cell(int m, int r, int c) const {
         return Table(m)->tableInterface()->cellAt(r, c);
     }
-    std::string Name(QAccessibleInterface* iface) const { return S(iface->text(QAccessible::Name)); }
+    std::string Name(QAccessibleInterface* iface) const {
+        return S(iface->text(QAccessible::Name));
+    }
 
     std::unique_ptr<EventRecorder> recorder;
 };
@@ -159,15 +161,21 @@ TEST_F(TapeAccessible, ShowsTheTapeAsAListOfTables) {
     EXPECT_EQ(Dump(tape),
               "List \"Tape\", 3 children\n"
               "  Table \"Matrix 1 of 3, 2 by 2, entered\", 2 x 2, description \"entered\"\n"
-              "    Row 1: Cell \"1\" Cell \"" + m + "3/4\"\n"
-              "    Row 2: Cell \"5\" Cell \"2/3\"\n"
-              "  Table \"Matrix 2 of 3, Augmented 3 by 4, R2 minus 3 halves R1\", 3 x 4\n"
-              "    Row 1: Cell \"1\" Cell \"2\" Cell \"3\" Cell \"4\"\n"
-              "    Row 2: Cell \"0\" Cell \"" + m + "1/2\" Cell \"7\" Cell \"8\", RowHeader \"R2 " +
-                  m + " 3/2 R1\" said \"R2 minus 3 halves R1\"\n"
-              "    Row 3: Cell \"9\" Cell \"10\" Cell \"11\" Cell \"" + m + "12\"\n"
-              "  Table \"Matrix 3 of 3, 1 by 2, RREF\", 1 x 2, description \"RREF\"\n"
-              "    Row 1: Cell \"7/12\" Cell \"" + m + "2\"\n");
+              "    Row 1: Cell \"1\" Cell \"" +
+                  m +
+                  "3/4\"\n"
+                  "    Row 2: Cell \"5\" Cell \"2/3\"\n"
+                  "  Table \"Matrix 2 of 3, Augmented 3 by 4, R2 minus 3 halves R1\", 3 x 4\n"
+                  "    Row 1: Cell \"1\" Cell \"2\" Cell \"3\" Cell \"4\"\n"
+                  "    Row 2: Cell \"0\" Cell \"" +
+                  m + "1/2\" Cell \"7\" Cell \"8\", RowHeader \"R2 " + m +
+                  " 3/2 R1\" said \"R2 minus 3 halves R1\"\n"
+                  "    Row 3: Cell \"9\" Cell \"10\" Cell \"11\" Cell \"" +
+                  m +
+                  "12\"\n"
+                  "  Table \"Matrix 3 of 3, 1 by 2, RREF\", 1 x 2, description \"RREF\"\n"
+                  "    Row 1: Cell \"7/12\" Cell \"" +
+                  m + "2\"\n");
     // The cells say their values in words.
     EXPECT_EQ(S(Cell(0, 0, 1)->text(QAccessible::Description)), "minus 3 quarters");
     EXPECT_EQ(S(Cell(2, 0, 0)->text(QAccessible::Description)), "7 twelfths");
@@ -292,8 +300,7 @@ TEST_F(TapeAccessible, RectanglesFollowTheZoomAndTheLayout) {
     QAccessibleInterface* cell = Cell(1, 1, 1);
     const ElemBox& box = *view->Layout().Box(1, 5);
     const QRect client = view->ClientRect(box.hitRect);
-    EXPECT_EQ(cell->rect(),
-              QRect(view->viewport()->mapToGlobal(client.topLeft()), client.size()));
+    EXPECT_EQ(cell->rect(), QRect(view->viewport()->mapToGlobal(client.topLeft()), client.size()));
     const QSize actual = cell->rect().size();
     const QSize header = Table(1)->child(12)->rect().size();
     ASSERT_FALSE(actual.isEmpty());
@@ -315,7 +322,7 @@ TEST_F(TapeAccessible, RectanglesFollowTheZoomAndTheLayout) {
 struct AppendCase {
     friend void PrintTo(const AppendCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
-    bool focused;               // the view has the keyboard
+    bool focused;                // the view has the keyboard
     QAccessible::Event announce; // how the new matrix is said
 };
 
