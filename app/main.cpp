@@ -1,5 +1,6 @@
 // Vorlen: the exact, step-by-step matrix calculator.
 #include "app/VorlenApp.h"
+#include "ui/view/TapeAccessible.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
     AllowPrintingWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(":/images/icon_256.png"));
+    InstallTapeAccessibility();
 
     CVorlenApp vorlen;
     if (!vorlen.InitInstance(QApplication::arguments().mid(1)))
