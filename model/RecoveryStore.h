@@ -1,0 +1,120 @@
+// The recovery folder: one copy of every running document's unsaved work,
+// so that work survives the program being killed or the machine stopping.
+//
+// A running document owns a slot, three files named by one id:
+//   doc-<id>.vln   the document, the very bytes Save writes (a valid .vln)
+//   doc-<id>.info  which document it is: "Vorlen recovery" and its path
+//                  (no path for an untitled one)
+//   doc-<id>.lock  locked (flock) by the running program while the slot
+//                  lives, so another running copy never takes the files
+// Slots whose lock nobody holds were left by a program that stopped: they
+// are the stale ones, offered on the next start. The time of a slot is the
+// time its document file was last written.
+#pragma once
+
+#include "model/DocumentFile.h"
+#include "seams/FileIO.h"
+
+#include <ctime>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+// An open lock file, locked for as long as this lives (or until Release).
+class RecoveryLock {
+public:
+    RecoveryLock() = default;
+    // Opens (creating) and locks `path` without waiting; an unlocked
+    // RecoveryLock when another process holds it or it cannot be opened.
+    static RecoveryLock TryLock(const std::string& path);
+    RecoveryLock(RecoveryLock&& other) noexcept;
+    RecoveryLock& operator=(RecoveryLock&& other) noexcept;
+    RecoveryLock(const RecoveryLock&) = delete;
+    RecoveryLock& operator=(const RecoveryLock&) = delete;
+    ~RecoveryLock();
+
+    bool Locked() const { return m_fd >= 0; }
+    // Removes the lock file, then lets the lock go.
+    void RemoveAndRelease();
+
+private:
+    int m_fd = -1;
+    std::string m_path;
+};
+
+// The names of one slot's files in `folder`.
+struct RecoveryNames {
+    std::string document;
+    std::string info;
+    std::string lock;
+    static RecoveryNames For(const std::string& folder, const std::string& id);
+};
+
+// A running document's slot: holds its lock while it lives; writes and
+// removes the document's copy. Write and Remove may be called from
+// different threads: one runs at a time.
+class RecoveryFile {
+public:
+    // A new slot with an id no other slot has, its lock taken, in `folder`
+    // (created when missing). Null when the folder cannot be made or the
+    // lock file cannot be created.
+    static std::unique_ptr<RecoveryFile> Create(const std::string& folder);
+    // Takes over a slot found stale (its lock is then held by this one).
+    RecoveryFile(RecoveryNames names, RecoveryLock lock);
+    // Removes the slot's files: the program ends normally.
+    ~RecoveryFile();
+    RecoveryFile(const RecoveryFile&) = delete;
+    RecoveryFile& operator=(const RecoveryFile&) = delete;
+
+    // Replaces the copy with `documentBytes`, for the document at
+    // `documentPath` (empty: untitled). Each file is replaced atomically
+    // (a temporary written, flushed and renamed); the document is written
+    // before its info, so a slot never names a newer document than it holds.
+    FileError Write(const std::string& documentBytes, const std::string& documentPath);
+    // Removes the copy (the document was saved, or closed without saving);
+    // the slot stays and may be written again.
+    void Remove();
+
+    const RecoveryNames& Names() const { return m_names; }
+
+private:
+    RecoveryNames m_names;
+    RecoveryLock m_lock;
+    std::mutex m_mutex;
+    bool m_infoWritten = false;
+    std::string m_infoPath; // the path the info file holds
+};
+
+// A slot left by a program that stopped, its document read. Its lock is
+// held while this lives, so that no other running copy offers it too;
+// letting it go ("Later") leaves the files for the next start.
+struct StaleRecovery {
+    RecoveryNames names;
+    RecoveryLock lock;
+    std::string documentPath; // empty: the document was untitled
+    std::time_t time = 0;     // when the copy was last written
+    DocumentData document;
+
+    // The document's name as its window showed it: the file name, or
+    // "Untitled".
+    std::string Title() const;
+};
+
+struct RecoveryScan {
+    std::vector<StaleRecovery> stale; // newest first
+    // Copies that could not be read, each moved aside (renamed with
+    // ".damaged" added) and named here by its new path.
+    std::vector<std::string> damaged;
+};
+
+// The stale slots of `folder`. A copy that cannot be read (missing info,
+// truncated or damaged document) is moved aside, never deleted; a lock
+// file left without a copy is removed. A missing folder has none.
+RecoveryScan ScanRecoveryFolder(const std::string& folder);
+
+// Deletes a stale slot's files ("Discard").
+void DiscardRecovery(StaleRecovery& stale);
+// The running document takes over a stale slot ("Recover"): its copy is
+// kept until the document is saved, and written on from there.
+std::unique_ptr<RecoveryFile> AdoptRecovery(StaleRecovery&& stale);
