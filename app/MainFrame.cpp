@@ -6,6 +6,7 @@
 #include "app/ZoomSetting.h"
 
 #include "app/AboutDlg.h"
+#include "app/Autosave.h"
 #include "app/HelpWindow.h"
 #include "app/SplashWnd.h"
 #include "model/Archive.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QMimeData>
 #include <QProcess>
+#include <QStatusBar>
 #include <utility>
 
 CMainFrame::CMainFrame(CVorlenDoc& doc, QWidget* parent) : QMainWindow(parent), m_doc(doc) {
@@ -61,7 +63,13 @@ CMainFrame::CMainFrame(CVorlenDoc& doc, QWidget* parent) : QMainWindow(parent), 
 }
 
 CMainFrame::~CMainFrame() {
+    m_autosave.reset();
     m_doc.SetViewsReset({});
+}
+
+void CMainFrame::StartAutosave(std::unique_ptr<CAutosave> autosave) {
+    m_autosave = std::move(autosave);
+    m_autosave->SetReporter([this](const QString& text) { statusBar()->showMessage(text); });
 }
 
 void CMainFrame::ApplyContrast() {
@@ -118,12 +126,17 @@ void CMainFrame::OnFileSave() {
     if (m_doc.DoFileSave())
         AddToRecentFiles(QString::fromStdString(m_doc.GetPathName()));
     UpdateTitle();
+    // Saved: the recovery copy goes.
+    if (m_autosave)
+        m_autosave->Changed();
 }
 
 void CMainFrame::OnFileSaveAs() {
     if (m_doc.DoSaveAs())
         AddToRecentFiles(QString::fromStdString(m_doc.GetPathName()));
     UpdateTitle();
+    if (m_autosave)
+        m_autosave->Changed();
 }
 
 void CMainFrame::OnFileSendMail() {
@@ -165,10 +178,13 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (m_doc.SaveModified())
+    if (m_doc.SaveModified()) {
+        // Saved, or left unsaved by the user's choice: no copy is kept.
+        m_autosave.reset();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 void CMainFrame::CloseIfAskedDuringWork() {

@@ -14,8 +14,10 @@
 #include <QMainWindow>
 #include <array>
 #include <map>
+#include <memory>
 #include <optional>
 
+class CAutosave;
 class CVorlenButton;
 class CVorlenDoc;
 class CVorlenView;
@@ -83,6 +85,12 @@ public:
     void OnAppAbout();
     void OnHelpIndex();
 
+    // The recovery copy of the document (Autosave.h), kept from now on;
+    // it goes when the window closes (the document saved or left unsaved
+    // by the user's choice).
+    void StartAutosave(std::unique_ptr<CAutosave> autosave);
+    CAutosave* Autosave() const { return m_autosave.get(); }
+
     // The four most recent files, newest first.
     QStringList RecentFiles() const { return m_recentFiles.Files(); }
     void AddToRecentFiles(const QString& path);
@@ -128,4 +136,5 @@ private:
     bool m_bPracticeLocked = false;
     QLabel* m_practicePane = nullptr;         // the status bar's "Practice"
     std::optional<bool> m_highContrastChoice; // none: the tape follows the desktop
+    std::unique_ptr<CAutosave> m_autosave;
 };

@@ -1,7 +1,10 @@
 #include "app/VorlenApp.h"
 
+#include "app/Autosave.h"
+#include "app/AutosaveSetting.h"
 #include "app/ContrastSetting.h"
 #include "app/MainFrame.h"
+#include "app/RecoveryOffer.h"
 #include "app/SplashWnd.h"
 #include "model/VorlenDoc.h"
 #include "qt/PrintDialogs.h"
@@ -132,7 +135,13 @@ bool CVorlenApp::InitInstance(const QStringList& arguments) {
     if (!cmdInfo.m_strFileName.isEmpty() && !frame->OpenDocumentFile(cmdInfo.m_strFileName))
         return false;
 
+    frame->StartAutosave(std::make_unique<CAutosave>(*m_pDoc, RecoveryFolder(), ReadAutosave()));
     frame->showMaximized();
+    // Work a stopped program left unsaved is offered in a window of its
+    // own; a document named on the command line is what was asked for,
+    // and the copies wait for a start without one.
+    if (cmdInfo.m_strFileName.isEmpty())
+        OfferRecovery(*frame, *frame->Autosave(), RecoveryFolder());
     return true;
 }
 

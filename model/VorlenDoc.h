@@ -123,6 +123,12 @@ public:
     // written.
     bool ExportLatex();
 
+    // Unsaved work recovered after the program stopped becomes the
+    // contents: the tape and the memories as they were, titled with the
+    // document's path (empty: untitled), modified, with no history. The
+    // caller starts the views afresh.
+    void TakeRecovered(DocumentData data, const std::string& path);
+
     bool OnNewDocument() override;
     bool OnOpenDocument(const std::string& path) override;
     bool OnSaveDocument(const std::string& path) override;

@@ -2,6 +2,8 @@
 // that the tests (and CTest's listing of them) never need a display. The
 // settings (the recent-file list) go to a folder of the run's own, never to
 // the user's, and the system-wide ones to another, never to /etc.
+#include "app/AutosaveSetting.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <QSettings>
@@ -27,6 +29,9 @@ int main(int argc, char* argv[]) {
         QSettings::setPath(format, QSettings::UserScope, settingsDir.filePath("user"));
         QSettings::setPath(format, QSettings::SystemScope, settingsDir.filePath("system"));
     }
+    // The recovery copies of the windows the tests start, apart from the
+    // user's.
+    SetRecoveryFolder(settingsDir.filePath("recovery"));
     QCoreApplication::setOrganizationName("Vorlen Key");
     QCoreApplication::setApplicationName("VORLEN");
     return RUN_ALL_TESTS();

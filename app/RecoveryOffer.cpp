@@ -1,0 +1,60 @@
+#include "app/RecoveryOffer.h"
+
+#include "app/Autosave.h"
+#include "app/MainFrame.h"
+#include "app/RecoveryDlg.h"
+#include "model/RecoveryStore.h"
+#include "model/VorlenDoc.h"
+#include "seams/MessageBox.h"
+#include "ui/view/VorlenView.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace {
+
+QString Line(const StaleRecovery& stale) {
+    const QDateTime time = QDateTime::fromSecsSinceEpoch(stale.time);
+    return QString::fromStdString(stale.Title()) + "    " +
+           QLocale().toString(time, QLocale::ShortFormat);
+}
+
+} // namespace
+
+bool OfferRecovery(CMainFrame& frame, CAutosave& autosave, const QString& folder) {
+    RecoveryScan scan = ScanRecoveryFolder(folder.toStdString());
+    if (!scan.damaged.empty()) {
+        std::string text = "These recovery files could not be read. They were kept aside as:";
+        for (const std::string& path : scan.damaged)
+            text += "\n" + path;
+        AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+    }
+    if (scan.stale.empty())
+        return false;
+
+    QStringList lines;
+    for (const StaleRecovery& stale : scan.stale)
+        lines << Line(stale);
+    CRecoveryDlg dlg(lines, &frame);
+    const int answer = dlg.DoModal();
+    if (answer == CRecoveryDlg::Discard) {
+        for (StaleRecovery& stale : scan.stale)
+            DiscardRecovery(stale);
+        return false;
+    }
+    if (answer != CRecoveryDlg::Recover)
+        return false; // Later: the locks go, the files stay
+
+    StaleRecovery& newest = scan.stale.front();
+    CVorlenDoc& doc = frame.GetDocument();
+    doc.TakeRecovered(std::move(newest.document), newest.documentPath);
+    autosave.Adopt(AdoptRecovery(std::move(newest)));
+    frame.GetView()->OnInitialUpdate();
+    doc.UpdateAllViews();
+    if (scan.stale.size() > 1)
+        AfxMessageBox("Only one document can be recovered into this window. The others were kept "
+                      "in\n" +
+                          folder.toStdString() + "\nand are offered again when Vorlen starts next.",
+                      MB_OK | MB_ICONINFORMATION);
+    return true;
+}
