@@ -103,6 +103,17 @@ stay. The status bar says <i>Practice</i> while it is on. A teacher can turn
 it on for every user of a machine, and lock it on, in the system-wide
 settings (see the README).</p>
 
+<h3>Autosave and recovery</h3>
+<p>While the document has unsaved changes, a recovery copy of it is kept and
+brought up to date every two seconds at most. If Vorlen is stopped before
+the document is saved (killed, or the machine stops), the next start offers
+it: <b>Recover</b> (Enter) brings the tape back as it was, under its own
+name and still unsaved; <b>Discard</b> deletes the copy; <b>Later</b> keeps it
+for the next start. The copy goes when the document is saved or closed
+without saving. The interval can be changed and autosave turned off in the
+settings (<i>[Autosave]</i>, <i>Interval</i> and <i>Enabled</i>; see the
+README).</p>
+
 <h3>Editing elements</h3>
 <p>Any element of any matrix on the tape can be changed in place. The value is
 stored with every key, so the tape always shows what has been typed.</p>

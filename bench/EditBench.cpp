@@ -3,15 +3,24 @@
 // element under edit, and each iteration one typed character through the
 // view's handler (which stores the element and lays the tape out) followed
 // by a synchronous repaint. The keys alternate between '7' and Backspace, so
-// the element's text stays the same length.
+// the element's text stays the same length. With autosave on, the window's
+// autosave keeps a recovery copy at its shortest interval (0.1 s), and the
+// events are handled after each key in both cases, so that its timers run
+// among the keystrokes as they do for the user: the keystrokes that take
+// the copy of the tape pay for it here.
+#include "app/Autosave.h"
 #include "core/arith/NumberText.h"
 #include "core/matrix/FractionMatrix.h"
+#include "edit/EditState.h"
+#include "model/Archive.h"
 #include "model/VorlenDoc.h"
 #include "ui/view/VorlenView.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <array>
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <string>
 
 namespace {
@@ -33,14 +42,24 @@ FractionMatrix Fractions(int seed) {
 
 constexpr unsigned kBackspace = 8;
 
-// matrix: 0 for the oldest, 1 for the newest. The element edited is the
-// second of the second row.
+// The tape of 100 matrices.
+void FillTape(CVorlenDoc& doc) {
+    for (int k = 0; k < 100; ++k)
+        doc.AppendMatrix(Fractions(k), Normal, 0);
+}
+
+// newest: 0 for the oldest matrix, 1 for the newest. The element edited is
+// the second of the second row. autosave: 1 for on.
 void BM_EditKeystroke(benchmark::State& state) {
     CVorlenDoc doc;
     CVorlenView view(doc);
     view.resize(1024, 768);
-    for (int k = 0; k < 100; ++k)
-        doc.AppendMatrix(Fractions(k), Normal, 0);
+    FillTape(doc);
+    QTemporaryDir recovery;
+    std::unique_ptr<CAutosave> autosave;
+    if (state.range(1) != 0)
+        autosave = std::make_unique<CAutosave>(
+            doc, recovery.path(), AutosaveSetting{true, std::chrono::milliseconds(100)});
     view.OnInitialUpdate();
     view.show();
     QCoreApplication::processEvents();
@@ -57,20 +76,47 @@ void BM_EditKeystroke(benchmark::State& state) {
         state.SkipWithError("the double-click did not start editing");
         return;
     }
+    // The double-click selected the whole text: the keys go after it, so
+    // that '7' and Backspace leave it as it was.
+    view.OnKeyDown(VK_END, false);
 
     bool typed = false;
     for (auto _ : state) {
         typed = !typed;
         view.OnChar(typed ? '7' : kBackspace);
         view.viewport()->repaint();
+        QCoreApplication::processEvents();
     }
     QCoreApplication::processEvents();
     if (typed)
         view.OnChar(kBackspace);
     if (doc.m_matrices[matrix].elems[5].ToText() != before)
         state.SkipWithError("typing and Backspace did not restore the element");
-    state.SetLabel(before);
+    state.SetLabel(autosave ? before + ", " + std::to_string(autosave->Posts()) + " copies"
+                            : before);
 }
-BENCHMARK(BM_EditKeystroke)->ArgName("newest")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditKeystroke)
+    ->ArgNames({"newest", "autosave"})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// What autosave does on the window's thread when it takes a copy: the
+// document of 100 matrices turned into the bytes of its file.
+void BM_AutosaveSnapshot(benchmark::State& state) {
+    CVorlenDoc doc;
+    FillTape(doc);
+    std::size_t size = 0;
+    for (auto _ : state) {
+        Archive ar;
+        doc.Serialize(ar);
+        size = ar.Bytes().size();
+        benchmark::DoNotOptimize(size);
+    }
+    state.SetLabel(std::to_string(size) + " bytes");
+}
+BENCHMARK(BM_AutosaveSnapshot)->Unit(benchmark::kMicrosecond);
 
 } // namespace
