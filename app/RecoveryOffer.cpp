@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QScreen>
 
 namespace {
 
@@ -36,6 +37,10 @@ bool OfferRecovery(CMainFrame& frame, CAutosave& autosave, const QString& folder
     for (const StaleRecovery& stale : scan.stale)
         lines << Line(stale);
     CRecoveryDlg dlg(lines, &frame);
+    // Over the middle of the maximized window, which may not have its
+    // final size yet.
+    if (const QScreen* screen = frame.screen())
+        dlg.CentreOn(screen->availableGeometry());
     const int answer = dlg.DoModal();
     if (answer == CRecoveryDlg::Discard) {
         for (StaleRecovery& stale : scan.stale)
