@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -89,7 +90,10 @@ void WriteCaptions(Archive& ar, const std::vector<ElemMatrix>& matrices) {
 // never a reason to refuse the document.
 std::optional<std::vector<std::string>> ReadCaptions(Archive& ar, std::size_t tapeLength) {
     try {
-        if (ar.ReadString() != kCaptionsMarker || ar.ReadWord() != kCaptionsVersion)
+        // Whatever follows the memories is read only as far as it can be
+        // the marker: trailing bytes of another kind are never loaded.
+        const std::string_view marker = kCaptionsMarker;
+        if (ar.ReadString(marker.size()) != marker || ar.ReadWord() != kCaptionsVersion)
             return std::nullopt;
         // Each caption takes at least its one-byte length.
         if (ar.ReadCount(1) != tapeLength)
