@@ -161,7 +161,7 @@ std::uint32_t Archive::ReadCount(std::size_t minBytesEach) {
     return n;
 }
 
-std::string Archive::ReadString(std::size_t maxLength) {
+std::pair<std::uint32_t, bool> Archive::ReadStringLength() {
     bool wide = false;
     std::uint32_t n = 0;
     for (;;) {
@@ -185,6 +185,18 @@ std::string Archive::ReadString(std::size_t maxLength) {
         }
         break;
     }
+    return {n, wide};
+}
+
+void Archive::SkipString() {
+    const auto [n, wide] = ReadStringLength();
+    const std::size_t bytes = wide ? 2 * static_cast<std::size_t>(n) : n;
+    Need(bytes);
+    m_pos += bytes;
+}
+
+std::string Archive::ReadString(std::size_t maxLength) {
+    const auto [n, wide] = ReadStringLength();
     if (n > maxLength)
         Malformed("a string longer than expected");
     const std::size_t bytes = wide ? 2 * static_cast<std::size_t>(n) : n;

@@ -18,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class ArchiveError : public std::runtime_error {
@@ -81,6 +82,9 @@ public:
     // A string; one longer than maxLength is refused before its characters
     // are read.
     std::string ReadString(std::size_t maxLength = static_cast<std::size_t>(-1));
+    // Passes over a string without reading its characters (only that they
+    // are there is checked).
+    void SkipString();
 
     // What an object reference read from the archive leads to.
     struct ObjectRef {
@@ -123,6 +127,9 @@ public:
 
 private:
     void Need(std::size_t n) const;
+    // A string's length prefix: its length in characters, and whether they
+    // are 16-bit ones.
+    std::pair<std::uint32_t, bool> ReadStringLength();
     // The `n` bytes at the read position, which Need has checked are there.
     const char* Take(std::size_t n);
     std::uint32_t NextIndex();

@@ -20,8 +20,8 @@ enum class FileError {
     Other,
 };
 
-// The largest file ReadWholeFile reads: far beyond any document the
-// program writes, and small enough to hold in memory.
+// The largest file ReadWholeFile reads or ReadableFile opens: far beyond any
+// document the program writes, and small enough to hold in memory.
 inline constexpr long long kMaxReadBytes = 512LL << 20;
 
 // Reads the whole file into `bytes`. Only a regular file is read (a pipe or
