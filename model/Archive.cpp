@@ -10,6 +10,8 @@ constexpr std::uint16_t kClassTag = 0x8000;        // added to a class index
 constexpr std::uint16_t kBigIndexTag = 0x7FFF;     // a DWORD index follows
 constexpr std::uint32_t kBigClassTag = 0x80000000; // in that DWORD: a class
 constexpr std::size_t kMaxClassNameLength = 63;
+// How much is taken from a source at a time, at least.
+constexpr std::size_t kWindowBytes = 16 * 1024;
 
 [[noreturn]] void Malformed(const std::string& what) {
     throw ArchiveError(ArchiveError::Kind::BadFormat, what);
@@ -19,7 +21,23 @@ constexpr std::size_t kMaxClassNameLength = 63;
 
 Archive::Archive() : m_storing(true) {}
 
-Archive::Archive(std::string_view bytes) : m_storing(false), m_in(bytes) {}
+Archive::Archive(std::string_view bytes) : m_storing(false), m_in(bytes), m_size(bytes.size()) {}
+
+Archive::Archive(ArchiveSource& source)
+    : m_storing(false), m_size(source.Size()), m_source(&source) {}
+
+const char* Archive::Take(std::size_t n) {
+    if (m_pos < m_inStart || m_pos + n > m_inStart + m_in.size()) {
+        // Only a source's window can miss; bytes in memory are all at hand.
+        const std::size_t length = std::min(m_size - m_pos, std::max(n, kWindowBytes));
+        m_window.resize(length);
+        m_in = {};
+        m_source->Read(m_pos, m_window.data(), length);
+        m_in = m_window;
+        m_inStart = m_pos;
+    }
+    return m_in.data() + (m_pos - m_inStart);
+}
 
 std::uint32_t Archive::NextIndex() {
     return m_nextIndex++;
@@ -115,8 +133,9 @@ void Archive::Need(std::size_t n) const {
 
 std::uint16_t Archive::ReadWord() {
     Need(2);
-    const auto b0 = static_cast<unsigned char>(m_in[m_pos]);
-    const auto b1 = static_cast<unsigned char>(m_in[m_pos + 1]);
+    const char* at = Take(2);
+    const auto b0 = static_cast<unsigned char>(at[0]);
+    const auto b1 = static_cast<unsigned char>(at[1]);
     m_pos += 2;
     return static_cast<std::uint16_t>(b0 | (b1 << 8));
 }
@@ -142,12 +161,13 @@ std::uint32_t Archive::ReadCount(std::size_t minBytesEach) {
     return n;
 }
 
-std::string Archive::ReadString() {
+std::pair<std::uint32_t, bool> Archive::ReadStringLength() {
     bool wide = false;
     std::uint32_t n = 0;
     for (;;) {
         Need(1);
-        n = static_cast<unsigned char>(m_in[m_pos++]);
+        n = static_cast<unsigned char>(*Take(1));
+        ++m_pos;
         if (n < 0xFF)
             break;
         n = ReadWord();
@@ -165,19 +185,34 @@ std::string Archive::ReadString() {
         }
         break;
     }
+    return {n, wide};
+}
+
+void Archive::SkipString() {
+    const auto [n, wide] = ReadStringLength();
     const std::size_t bytes = wide ? 2 * static_cast<std::size_t>(n) : n;
     Need(bytes);
+    m_pos += bytes;
+}
+
+std::string Archive::ReadString(std::size_t maxLength) {
+    const auto [n, wide] = ReadStringLength();
+    if (n > maxLength)
+        Malformed("a string longer than expected");
+    const std::size_t bytes = wide ? 2 * static_cast<std::size_t>(n) : n;
+    Need(bytes);
+    const char* at = Take(bytes);
     std::string s;
     if (wide) {
         s.reserve(n);
         for (std::size_t i = 0; i < n; ++i) {
-            const auto lo = static_cast<unsigned char>(m_in[m_pos + 2 * i]);
-            const auto hi = static_cast<unsigned char>(m_in[m_pos + 2 * i + 1]);
+            const auto lo = static_cast<unsigned char>(at[2 * i]);
+            const auto hi = static_cast<unsigned char>(at[2 * i + 1]);
             // Characters beyond 8 bits cannot appear in number text or labels.
             s.push_back(hi == 0 ? static_cast<char>(lo) : '?');
         }
     } else {
-        s.assign(m_in.substr(m_pos, bytes));
+        s.assign(at, bytes);
     }
     m_pos += bytes;
     return s;
@@ -201,7 +236,7 @@ Archive::ObjectRef Archive::ReadObjectRef(const std::vector<std::string>& allowe
         if (length > kMaxClassNameLength)
             Malformed("a class name too long");
         Need(length);
-        std::string name(m_in.substr(m_pos, length));
+        std::string name(Take(length), length);
         m_pos += length;
         checkAllowed(name);
         if (fileSchema != schema)

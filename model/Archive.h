@@ -8,7 +8,9 @@
 //
 // The reader treats its bytes as outside input: every count and length is
 // checked against the bytes that remain before anything is allocated, and
-// the first problem throws ArchiveError.
+// the first problem throws ArchiveError. It reads either bytes in memory or
+// a source it takes bytes from as it goes, so that bytes past what it reads
+// (a file padded at its end) are never loaded.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class ArchiveError : public std::runtime_error {
@@ -31,12 +34,27 @@ private:
     Kind m_kind;
 };
 
+// Where a reading archive takes its bytes from, a piece at a time.
+class ArchiveSource {
+public:
+    virtual ~ArchiveSource() = default;
+    // How many bytes there are.
+    virtual std::size_t Size() const = 0;
+    // Copies the `n` bytes at `offset` (within Size) to `out`; throws
+    // ArchiveError when fewer are there, std::runtime_error when they cannot
+    // be read.
+    virtual void Read(std::size_t offset, char* out, std::size_t n) = 0;
+};
+
 class Archive {
 public:
     // An archive that writes into an empty buffer.
     Archive();
     // An archive that reads the given bytes (which must outlive it).
     explicit Archive(std::string_view bytes);
+    // An archive that reads from `source` (which must outlive it), taking
+    // only the bytes it reads and a little beyond.
+    explicit Archive(ArchiveSource& source);
 
     bool IsStoring() const { return m_storing; }
     bool IsLoading() const { return !m_storing; }
@@ -61,7 +79,12 @@ public:
     // A count, refused unless at least minBytesEach bytes remain for each
     // of its entries.
     std::uint32_t ReadCount(std::size_t minBytesEach);
-    std::string ReadString();
+    // A string; one longer than maxLength is refused before its characters
+    // are read.
+    std::string ReadString(std::size_t maxLength = static_cast<std::size_t>(-1));
+    // Passes over a string without reading its characters (only that they
+    // are there is checked).
+    void SkipString();
 
     // What an object reference read from the archive leads to.
     struct ObjectRef {
@@ -76,7 +99,7 @@ public:
     // or more, other schemas and indexes of nothing read yet are refused.
     ObjectRef ReadObjectRef(const std::vector<std::string>& allowed, std::uint16_t schema);
 
-    std::size_t Remaining() const { return m_in.size() - m_pos; }
+    std::size_t Remaining() const { return m_size - m_pos; }
 
     // Where the data of the object read under `index` begin, so that a
     // later reference to it reads the same bytes again instead of keeping a
@@ -104,12 +127,21 @@ public:
 
 private:
     void Need(std::size_t n) const;
+    // A string's length prefix: its length in characters, and whether they
+    // are 16-bit ones.
+    std::pair<std::uint32_t, bool> ReadStringLength();
+    // The `n` bytes at the read position, which Need has checked are there.
+    const char* Take(std::size_t n);
     std::uint32_t NextIndex();
 
     bool m_storing;
     std::string m_out;
-    std::string_view m_in;
+    std::string_view m_in;     // the bytes at hand: all of them, or a window on the source
+    std::size_t m_inStart = 0; // the offset of m_in's first byte
+    std::size_t m_size = 0;    // how many bytes there are in all
     std::size_t m_pos = 0;
+    ArchiveSource* m_source = nullptr;
+    std::string m_window; // the bytes last taken from the source
 
     // The running index of classes and objects, and what each index names.
     std::uint32_t m_nextIndex = 1;

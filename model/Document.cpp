@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 
 namespace {
@@ -49,6 +50,24 @@ std::string OpenErrorText(FileError e, const std::string& path) {
 
 const std::string kDocumentExtension = ".vln";
 
+// An open file as the source of a reading archive.
+class FileSource : public ArchiveSource {
+public:
+    explicit FileSource(ReadableFile& file) : m_file(file) {}
+    std::size_t Size() const override { return static_cast<std::size_t>(m_file.Size()); }
+    void Read(std::size_t offset, char* out, std::size_t n) override {
+        std::size_t got = 0;
+        if (m_file.ReadAt(offset, out, n, got) != FileError::None)
+            throw std::runtime_error("the file cannot be read");
+        // The file became shorter while it was read.
+        if (got < n)
+            throw ArchiveError(ArchiveError::Kind::EndOfFile, "the file ends early");
+    }
+
+private:
+    ReadableFile& m_file;
+};
+
 } // namespace
 
 std::string SaveErrorText(FileError e, const std::string& path) {
@@ -57,6 +76,10 @@ std::string SaveErrorText(FileError e, const std::string& path) {
         return WithPath("Unable to write to %1, it is read-only or opened by someone else.", path);
     case FileError::DiskFull:
         return "Destination disk drive is full.";
+    case FileError::PartlyWritten:
+        return WithPath("%1 could not be written completely; the whole document was kept in ",
+                        path) +
+               SaveCopyPath(path) + ".";
     default:
         return "Failed to save document.";
     }
@@ -99,17 +122,19 @@ bool CDocument::OnNewDocument() {
 }
 
 bool CDocument::OnOpenDocument(const std::string& path) {
-    std::string bytes;
-    const FileError e = ReadWholeFile(path, bytes);
+    ReadableFile file;
+    const FileError e = file.Open(path);
     m_bContentsReplaced = e == FileError::None;
     if (e != FileError::None) {
         AfxMessageBox(OpenErrorText(e, path), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
-    if (!bytes.empty()) {
+    if (file.Size() > 0) {
         std::string message;
         try {
-            Archive ar(bytes);
+            // Read as it is decoded: bytes past the document are never loaded.
+            FileSource source(file);
+            Archive ar(source);
             Serialize(ar);
         } catch (const ArchiveError&) {
             message = "Unexpected file format.";

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -89,17 +90,27 @@ void WriteCaptions(Archive& ar, const std::vector<ElemMatrix>& matrices) {
 // never a reason to refuse the document.
 std::optional<std::vector<std::string>> ReadCaptions(Archive& ar, std::size_t tapeLength) {
     try {
-        if (ar.ReadString() != kCaptionsMarker || ar.ReadWord() != kCaptionsVersion)
+        // Whatever follows the memories is read only as far as it can be
+        // the marker: trailing bytes of another kind are never loaded.
+        const std::string_view marker = kCaptionsMarker;
+        if (ar.ReadString(marker.size()) != marker || ar.ReadWord() != kCaptionsVersion)
             return std::nullopt;
         // Each caption takes at least its one-byte length.
         if (ar.ReadCount(1) != tapeLength)
             return std::nullopt;
+        // The block must end where the file does. That is known before any
+        // caption is read, so that a length taken from bytes that only
+        // follow the document never makes the reader load them.
+        const std::size_t first = ar.Position();
+        for (std::size_t i = 0; i < tapeLength; ++i)
+            ar.SkipString();
+        if (ar.Remaining() != 0)
+            return std::nullopt;
+        ar.Seek(first);
         std::vector<std::string> captions;
         captions.reserve(tapeLength);
         for (std::size_t i = 0; i < tapeLength; ++i)
             captions.push_back(ar.ReadString());
-        if (ar.Remaining() != 0)
-            return std::nullopt;
         return captions;
     } catch (const ArchiveError&) {
         return std::nullopt;

@@ -1,8 +1,8 @@
 #include "seams/FileIO.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <new>
@@ -13,9 +13,8 @@
 
 namespace {
 
-// When the program started: temporary files older than this cannot belong
-// to a save under way in this run.
-const std::time_t kProgramStart = std::time(nullptr);
+std::atomic<std::uint64_t> g_bytesRead{0};
+FileWriteFunction g_write = &::write;
 
 FileError FromErrno(int e) {
     switch (e) {
@@ -68,8 +67,32 @@ std::string FollowLinks(std::string path) {
     return path;
 }
 
-// Removes the temporary files earlier saves of this document left: ours,
-// older than this run, and not locked by a save that is still writing.
+bool SameInode(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Writes all of `bytes` at the file's offset: 0, or the errno of the failure.
+int WriteAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = g_write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return EIO;
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// Removes the temporary files earlier saves of this document left: ours and
+// not locked by any process. A save holds its temporary locked from before
+// anyone could take it for a leftover (CreateLockedTemp) until it is renamed
+// or removed, so an unlocked one is an interrupted save's, however recent.
+// The lock is held while removing, and only a file still found under the
+// name is removed (not one renamed into place or replaced meanwhile).
 void RemoveStaleTemps(const std::string& path) {
     const std::string folder = FolderOf(path);
     const std::string prefix = NameOf(SaveTempPrefix(path));
@@ -85,12 +108,114 @@ void RemoveStaleTemps(const std::string& path) {
         if (fd < 0)
             continue;
         struct stat st {};
+        struct stat named {};
         if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-            st.st_mtime < kProgramStart && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(temp.c_str(), &named) == 0 &&
+            SameInode(st, named))
             ::unlink(temp.c_str());
         ::close(fd);
     }
     ::closedir(dir);
+}
+
+// Creates and locks the temporary file of a save of `path`; its descriptor,
+// or -1 with the cause in `error`.
+//
+// Between creating the file and locking it, the file is unlocked, and
+// another save's cleanup may lock it and remove it as a leftover. So the
+// lock is taken without waiting and then checked to have been won on the
+// file that still stands under the name: if a cleanup locked it first our
+// lock fails, and if a cleanup already removed it the name no longer leads
+// to our file. Either way the file is left to that cleanup and a new name is
+// tried. Once our lock is held on the named file, no cleanup removes it: a
+// cleanup removes only a file it has locked itself. Where the file system
+// has no locks, no cleanup can lock either, so none removes the file.
+int CreateLockedTemp(const std::string& path, std::string& temp, int& error) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        temp = SaveTempPrefix(path) + "XXXXXX";
+        const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+        if (fd < 0) {
+            error = errno;
+            return -1;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            ::close(fd);
+            continue;
+        }
+        struct stat st {};
+        struct stat named {};
+        if (::fstat(fd, &st) == 0 && st.st_nlink > 0 && ::lstat(temp.c_str(), &named) == 0 &&
+            SameInode(st, named))
+            return fd;
+        ::close(fd);
+    }
+    error = EAGAIN;
+    return -1;
+}
+
+// Gives the new file the owner and group of the file it replaces; false
+// when this user may not (another user's file, or a group we are not in).
+bool KeepOwner(int fd, const struct stat& old) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return false;
+    if (st.st_uid == old.st_uid && st.st_gid == old.st_gid)
+        return true;
+    return ::fchown(fd, old.st_uid, old.st_gid) == 0;
+}
+
+// Makes the names in a folder durable, so that a file created there is still
+// found after the machine stops. Some file systems cannot; that is no
+// reason to fail.
+void SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Writes `bytes` into the existing file `path` (`old` as it was found), so
+// that it stays its owner's. The complete content is already on disk in the
+// temporary `temp` (descriptor `tempFd`, locked), whose name is made durable
+// first: if writing into the file fails part way, or the machine stops
+// meanwhile, that copy holds the whole content. On success the temporary is
+// removed; after a failure that changed the file it is kept as
+// SaveCopyPath(path).
+FileError WriteInPlace(const std::string& path, const struct stat& old, const std::string& temp,
+                       int tempFd, const std::string& bytes) {
+    SyncFolder(FolderOf(path));
+    auto abandon = [&](int e) {
+        ::unlink(temp.c_str());
+        ::close(tempFd);
+        return FromErrno(e);
+    };
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return abandon(errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !SameInode(st, old)) {
+        // Replaced since it was looked at: nothing of it was changed.
+        ::close(fd);
+        return abandon(EBUSY);
+    }
+    int e = ::ftruncate(fd, 0) != 0 ? errno : WriteAll(fd, bytes);
+    if (e == 0 && ::fsync(fd) != 0)
+        e = errno;
+    if (::close(fd) != 0 && e == 0)
+        e = errno;
+    if (e == 0) {
+        ::unlink(temp.c_str());
+        ::close(tempFd);
+        return FileError::None;
+    }
+    const bool kept = ::rename(temp.c_str(), SaveCopyPath(path).c_str()) == 0;
+    if (kept)
+        SyncFolder(FolderOf(path));
+    ::close(tempFd);
+    // Not renamed: the content stays in the temporary, the error says only
+    // what went wrong.
+    return kept ? FileError::PartlyWritten : FromErrno(e);
 }
 
 } // namespace
@@ -99,7 +224,30 @@ std::string SaveTempPrefix(const std::string& path) {
     return FolderOf(path) + "/." + NameOf(path) + ".vorlen-save-";
 }
 
-FileError ReadWholeFile(const std::string& path, std::string& bytes, long long maxBytes) {
+std::string SaveCopyPath(const std::string& path) {
+    return FollowLinks(path) + ".vorlen-copy";
+}
+
+std::uint64_t FileBytesRead() {
+    return g_bytesRead.load();
+}
+
+FileWriteFunction SetFileWriteFunction(FileWriteFunction write) {
+    const FileWriteFunction old = g_write;
+    g_write = write ? write : &::write;
+    return old;
+}
+
+ReadableFile::~ReadableFile() {
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+FileError ReadableFile::Open(const std::string& path, long long maxBytes) {
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    m_size = 0;
     // Not blocking: opening a pipe would otherwise wait for a writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -114,33 +262,52 @@ FileError ReadWholeFile(const std::string& path, std::string& bytes, long long m
         ::close(fd);
         return FileError::Other;
     }
+    m_fd = fd;
+    m_size = static_cast<std::uint64_t>(st.st_size);
+    return FileError::None;
+}
+
+FileError ReadableFile::ReadAt(std::uint64_t offset, char* out, std::size_t n, std::size_t& got) {
+    got = 0;
+    if (m_fd < 0)
+        return FileError::Other;
+    while (got < n) {
+        const ssize_t r = ::pread(m_fd, out + got, n - got, static_cast<off_t>(offset + got));
+        if (r < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (r < 0)
+            return FromErrno(errno);
+        if (r == 0)
+            break;
+        got += static_cast<std::size_t>(r);
+        g_bytesRead += static_cast<std::uint64_t>(r);
+    }
+    return FileError::None;
+}
+
+FileError ReadWholeFile(const std::string& path, std::string& bytes, long long maxBytes) {
+    ReadableFile file;
+    if (const FileError e = file.Open(path, maxBytes); e != FileError::None)
+        return e;
     try {
         std::string data;
-        data.reserve(static_cast<std::size_t>(st.st_size));
+        data.reserve(static_cast<std::size_t>(file.Size()));
         char buf[65536];
         for (;;) {
-            const ssize_t n = ::read(fd, buf, sizeof buf);
-            if (n < 0) {
-                if (errno == EINTR || errno == EAGAIN)
-                    continue;
-                const int e = errno;
-                ::close(fd);
-                return FromErrno(e);
-            }
+            std::size_t n = 0;
+            if (const FileError e = file.ReadAt(data.size(), buf, sizeof buf, n);
+                e != FileError::None)
+                return e;
             if (n == 0)
                 break;
             // A file growing while it is read is still bounded.
-            if (static_cast<long long>(data.size()) + n > maxBytes) {
-                ::close(fd);
+            if (static_cast<long long>(data.size() + n) > maxBytes)
                 return FileError::Other;
-            }
-            data.append(buf, static_cast<std::size_t>(n));
+            data.append(buf, n);
         }
-        ::close(fd);
         bytes = std::move(data);
         return FileError::None;
     } catch (const std::bad_alloc&) {
-        ::close(fd);
         return FileError::Other;
     }
 }
@@ -159,29 +326,26 @@ FileError WriteFileAtomically(const std::string& requested, const std::string& b
         return FileError::AccessDenied;
 
     RemoveStaleTemps(path);
-    std::string temp = SaveTempPrefix(path) + "XXXXXX";
-    const int fd = ::mkstemp(temp.data());
+    std::string temp;
+    int error = 0;
+    const int fd = CreateLockedTemp(path, temp, error);
     if (fd < 0)
-        return FromErrno(errno);
-    // Held until the file is closed: a cleanup by another save leaves it be.
-    ::flock(fd, LOCK_EX | LOCK_NB);
+        return FromErrno(error);
+    // The temporary is removed while still locked, so no cleanup meets it
+    // unlocked under its name.
     auto fail = [&](int e) {
-        ::close(fd);
         ::unlink(temp.c_str());
+        ::close(fd);
         return FromErrno(e);
     };
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return fail(errno);
-        }
-        done += static_cast<std::size_t>(n);
-    }
+    if (const int e = WriteAll(fd, bytes))
+        return fail(e);
     if (::fsync(fd) != 0)
         return fail(errno);
+    // The replaced file's owner and group: where they cannot be given to
+    // the new file, the content goes into the existing file instead.
+    if (exists && !KeepOwner(fd, st))
+        return WriteInPlace(path, st, temp, fd, bytes);
     // Keep the permissions of the file being replaced; a new file gets the
     // usual ones for a document.
     mode_t mode = st.st_mode & 07777;
@@ -190,21 +354,11 @@ FileError WriteFileAtomically(const std::string& requested, const std::string& b
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    // The replaced file's owner and group too, where the user may give them
-    // (the same user always may).
-    if (exists && ::fchown(fd, st.st_uid, st.st_gid) != 0 && ::fchown(fd, st.st_uid, -1) != 0) {
-    }
     if (::fchmod(fd, mode) != 0)
         return fail(errno);
-    if (::close(fd) != 0) {
-        const int e = errno;
-        ::unlink(temp.c_str());
-        return FromErrno(e);
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const int e = errno;
-        ::unlink(temp.c_str());
-        return FromErrno(e);
-    }
+    // Renamed while still locked, then closed.
+    if (::rename(temp.c_str(), path.c_str()) != 0)
+        return fail(errno);
+    ::close(fd);
     return FileError::None;
 }

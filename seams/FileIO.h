@@ -1,7 +1,11 @@
-// Whole-file reading and atomic writing, with the cause of a failure.
+// Whole-file and streamed reading and atomic writing, with the cause of a
+// failure.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <sys/types.h>
 
 enum class FileError {
     None,
@@ -9,11 +13,15 @@ enum class FileError {
     BadPath,      // a folder on the way is missing or the name is malformed
     AccessDenied, // not permitted, or the file is read-only
     DiskFull,     // no space left
+    // Written into the existing file (to keep its owner), which failed part
+    // way: the file may be incomplete, the whole content is in
+    // SaveCopyPath(path).
+    PartlyWritten,
     Other,
 };
 
-// The largest file ReadWholeFile reads: far beyond any document the
-// program writes, and small enough to hold in memory.
+// The largest file ReadWholeFile reads or ReadableFile opens: far beyond any
+// document the program writes, and small enough to hold in memory.
 inline constexpr long long kMaxReadBytes = 512LL << 20;
 
 // Reads the whole file into `bytes`. Only a regular file is read (a pipe or
@@ -22,16 +30,56 @@ inline constexpr long long kMaxReadBytes = 512LL << 20;
 FileError ReadWholeFile(const std::string& path, std::string& bytes,
                         long long maxBytes = kMaxReadBytes);
 
+// A regular file opened for reading in pieces, so that a reader takes only
+// the bytes it needs however long the file is. The same checks as
+// ReadWholeFile: only a regular file of at most maxBytes is opened.
+class ReadableFile {
+public:
+    ReadableFile() = default;
+    ~ReadableFile();
+    ReadableFile(const ReadableFile&) = delete;
+    ReadableFile& operator=(const ReadableFile&) = delete;
+
+    FileError Open(const std::string& path, long long maxBytes = kMaxReadBytes);
+    // The file's length when it was opened.
+    std::uint64_t Size() const { return m_size; }
+    // Reads up to `n` bytes at `offset` into `out`, fewer only where the file
+    // ends; FileError::None or the cause of the failure.
+    FileError ReadAt(std::uint64_t offset, char* out, std::size_t n, std::size_t& got);
+
+private:
+    int m_fd = -1;
+    std::uint64_t m_size = 0;
+};
+
+// How many bytes this program has read from files through ReadWholeFile and
+// ReadableFile, so that a test sees how far a reader went.
+std::uint64_t FileBytesRead();
+
+// What writes to an open file: ::write unless a test puts in one that fails
+// part way, to see what a save does when the disk gives out. Returns the
+// function it replaces.
+using FileWriteFunction = ssize_t (*)(int fd, const void* data, std::size_t n);
+FileWriteFunction SetFileWriteFunction(FileWriteFunction write);
+
 // Writes `bytes` to a new file beside `path` and renames it over `path` only
 // once everything was written and flushed, so a failure at any point leaves
 // the previous file as it was. A symbolic link is followed: the file it
 // points to is replaced and the link kept. A file the user could not write
 // in place (read-only, or not writable for this user) is refused, and a
-// replaced file keeps its permissions. Temporary files that earlier saves of
-// the same document left behind (interrupted, not in use by any save) are
-// removed.
+// replaced file keeps its permissions, owner and group. When the new file
+// cannot be given the owner and group (another user's file that we may
+// write), the content is written into the existing file instead, once the
+// complete new file is on disk beside it; if that fails part way, the new
+// file is kept as SaveCopyPath(path) and PartlyWritten returned. Temporary
+// files that earlier saves of the same document left behind (interrupted:
+// no save holds them locked) are removed.
 FileError WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 // The name of the temporary file a save of `path` writes first, without its
 // six unique characters: ".NAME.vorlen-save-" in the same folder.
 std::string SaveTempPrefix(const std::string& path);
+
+// Where a save that failed while writing into the existing file keeps the
+// complete content: "NAME.vorlen-copy" beside the file `path` leads to.
+std::string SaveCopyPath(const std::string& path);

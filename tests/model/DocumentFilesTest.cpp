@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -56,6 +60,43 @@ TEST_F(SavingDocument, ReadOnlyFileIsRefusedAndKept) {
     EXPECT_EQ(ReadFile(path), "older contents");
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"doc.vln"});
+}
+
+// Another user's file in a shared folder, which we may write: the save
+// writes into it, and when that fails part way the message says where the
+// whole document was kept.
+TEST_F(SavingDocument, IntoAnotherUsersFileThatFailsPartWaySaysWhereTheCopyIs) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs a second user: run as root to switch to nobody";
+    ::chmod(dir.Path().c_str(), 0777);
+    const std::string path = dir.File("shared.vln");
+    WriteFile(path, "older contents");
+    ::chmod(path.c_str(), 0666);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(99);
+        // The copy beside the file is written whole, the file itself fails.
+        static int writes = 0;
+        SetFileWriteFunction([](int fd, const void* data, std::size_t n) -> ssize_t {
+            if (++writes == 1)
+                return ::write(fd, data, n);
+            errno = ENOSPC;
+            return -1;
+        });
+        const bool saved = doc.OnSaveDocument(path);
+        const std::vector<std::string> expected = {
+            path + " could not be written completely; the whole document was kept in " + path +
+            ".vorlen-copy."};
+        ::_exit(!saved && messages.Texts() == expected && doc.IsModified() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not reported as expected, 99: could not switch user";
+    EXPECT_EQ(ReadFile(path + ".vorlen-copy"), doc_test::Contents(doc));
+    EXPECT_EQ(ReadFile(path), "");
 }
 
 struct UnwritableCase {
@@ -350,5 +391,51 @@ TEST_F(OpeningOddFiles, APipeIsRefusedAndTheDocumentKept) {
     ASSERT_EQ(doc.m_matrices.size(), 1u);
     EXPECT_TRUE(doc.IsModified());
 }
+
+// -- A document padded at its end
+
+// A valid document followed by `trailer` and then zeros up to 512 MiB (a
+// sparse file): it opens as it would without them, and only its first
+// bytes are read.
+struct PaddedCase {
+    friend void PrintTo(const PaddedCase& c, std::ostream* os) { *os << c.name; }
+    const char* name;
+    bool captioned;      // with a captions block, which anything after it voids
+    const char* trailer; // hex, right after the document
+};
+
+class PaddedDocument : public doc_test::DocFixture,
+                       public ::testing::WithParamInterface<PaddedCase> {};
+
+TEST_P(PaddedDocument, OpensWithoutReadingThePadding) {
+    const PaddedCase& c = GetParam();
+    DocumentData data{{Stored("1/2 -3"), Stored("4; 5")}, {}};
+    data.memories[2] = Stored("6");
+    if (c.captioned)
+        data.matrices[1].caption = "RREF";
+    const std::string path = dir.File("padded.vln");
+    WriteFile(path, EncodeDocument(data) + doc_test::FromHex(c.trailer));
+    ASSERT_EQ(::truncate(path.c_str(), 512LL << 20), 0);
+
+    const std::uint64_t before = FileBytesRead();
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_LT(FileBytesRead() - before, 1u << 20);
+    EXPECT_TRUE(messages.Texts().empty());
+    ASSERT_EQ(doc.m_matrices.size(), 2u);
+    EXPECT_EQ(doc_test::Text(doc.m_matrices[0]), "1/2 -3");
+    EXPECT_EQ(doc_test::Text(doc.m_matrices[1]), "4; 5");
+    EXPECT_EQ(doc.m_matrices[1].caption, "") << "a block followed by anything is ignored";
+    ASSERT_TRUE(doc.m_memories[2].has_value());
+    EXPECT_EQ(doc_test::Text(*doc.m_memories[2]), "6");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trailers, PaddedDocument,
+    ::testing::Values(PaddedCase{"Zeros", false, ""}, PaddedCase{"CaptionsThenZeros", true, ""},
+                      // Would be a string of 256 MiB if it were taken for one.
+                      PaddedCase{"LengthOfALongString", false, "FF FF FF 00 00 00 10"},
+                      PaddedCase{"CaptionsMarkerThenALongCaption", false,
+                                 "0E 'VorlenCaptions' 01 00 02 00 FF FF FF 00 00 00 10"}),
+    ByName());
 
 } // namespace

@@ -390,30 +390,38 @@ TEST(BackReferences, ThatExpandTheFileFarAreRefused) {
 // Decoding may take at most a fixed multiple of the bytes read so far (plus
 // an allowance): a matrix of copies of one element is read up to the bound
 // and refused just past it.
-TEST(BackReferences, AreBoundedByTheBytesRead) {
-    const std::string digits(1000, '7');
-    const auto file = [&](int copies) {
-        std::string bytes = Word(1) + Word(0xFFFF) + Word(1) + Word(10) + "ElemMatrix";
-        bytes += Count(static_cast<std::uint32_t>(copies + 1));
-        bytes += Word(0xFFFF) + Word(1) + Word(4) + "Elem" + ElemData(digits, "1");
-        const std::size_t firstCopy = bytes.size();
-        for (int i = 0; i < copies; ++i)
-            bytes += Word(4);
-        bytes +=
-            Word(0) + Int(1) + Int(copies + 1) + Int(0) + Int(0) + Word(5) + std::string(10, '\0');
-        return std::pair{bytes, firstCopy};
-    };
+// A matrix of one element of 1000 digits and `copies` references back to
+// it, and where the first reference is.
+std::pair<std::string, std::size_t> CopiesOfOneElement(int copies) {
+    std::string bytes = Word(1) + Word(0xFFFF) + Word(1) + Word(10) + "ElemMatrix";
+    bytes += Count(static_cast<std::uint32_t>(copies + 1));
+    bytes += Word(0xFFFF) + Word(1) + Word(4) + "Elem" + ElemData(std::string(1000, '7'), "1");
+    const std::size_t firstCopy = bytes.size();
+    for (int i = 0; i < copies; ++i)
+        bytes += Word(4);
+    bytes += Word(0) + Int(1) + Int(copies + 1) + Int(0) + Int(0) + Word(5) + std::string(10, '\0');
+    return std::pair{bytes, firstCopy};
+}
+
+// The first number of copies whose memory outgrows what the bytes read
+// allow.
+int FirstCopyBeyondTheBound() {
     Elem e;
-    e.numText = digits;
+    e.numText = std::string(1000, '7');
     e.denText = "1";
     const std::size_t each = ElemMatrix::MemoryOf(e);
-    // The first copy j whose memory outgrows what the bytes read allow.
-    const std::size_t start = file(0).second;
+    const std::size_t start = CopiesOfOneElement(0).second;
     int first = 1;
     while (each * static_cast<std::size_t>(first + 1) <=
            Archive::kMemoryFactor * (start + 2 * static_cast<std::size_t>(first)) +
                Archive::kMemoryAllowance)
         ++first;
+    return first;
+}
+
+TEST(BackReferences, AreBoundedByTheBytesRead) {
+    const auto file = CopiesOfOneElement;
+    const int first = FirstCopyBeyondTheBound();
     ASSERT_GT(first, 100);
     EXPECT_NO_THROW(DecodeDocument(file(first - 10).first));
     EXPECT_THROW(DecodeDocument(file(first).first), ArchiveError);
@@ -458,6 +466,26 @@ TEST_P(OpeningBadFile, LeavesNewEmptyDocument) {
         EXPECT_FALSE(slot.has_value());
     EXPECT_FALSE(doc.IsModified());
     EXPECT_FALSE(doc.m_bOpened);
+}
+
+// Read from a file, which the reader takes a piece at a time, back
+// references read their element again from far behind and are bounded
+// alike.
+using OpeningBackReferences = doc_test::DocFixture;
+
+TEST_F(OpeningBackReferences, AreReadAgainAndBoundedAsInMemory) {
+    const int first = FirstCopyBeyondTheBound();
+    const std::string path = dir.File("copies.vln");
+    doc_test::WriteFile(path, CopiesOfOneElement(first - 10).first);
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    ASSERT_EQ(doc.m_matrices.size(), 1u);
+    ASSERT_EQ(doc.m_matrices[0].elems.size(), static_cast<std::size_t>(first - 9));
+    EXPECT_EQ(doc.m_matrices[0].elems.back().ToText(), std::string(1000, '7'));
+    EXPECT_TRUE(messages.Texts().empty());
+
+    doc_test::WriteFile(path, CopiesOfOneElement(first).first + std::string(1 << 20, '\0'));
+    EXPECT_FALSE(doc.OnOpenDocument(path));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Unexpected file format."});
 }
 
 INSTANTIATE_TEST_SUITE_P(Malformed, OpeningBadFile, ::testing::ValuesIn(kBadCases), ByName());

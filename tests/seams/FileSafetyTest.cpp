@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -16,7 +17,10 @@
 #include <utime.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -84,31 +88,101 @@ void MakeOld(const std::string& file) {
     ::utime(file.c_str(), &times);
 }
 
+// A temporary of a save is stale when no process holds it locked, however
+// recent it is: one left a moment ago by a save that was killed goes too.
 TEST_F(SavingSafely, StaleTemporaryFilesOfTheDocumentAreRemoved) {
     const std::string prefix = ".doc.vln.vorlen-save-";
-    const std::string stale = dir.File(prefix + "AbC123");
-    const std::string fresh = dir.File(prefix + "XyZ789");  // from a save in this run
-    const std::string locked = dir.File(prefix + "Lck000"); // a save still writing
-    const std::string other = dir.File(".other.vln.vorlen-save-AbC123");
-    const std::string longer = dir.File(prefix + "AbC1234"); // not our pattern
-    for (const std::string& f : {stale, fresh, locked, other, longer})
-        WriteFile(f, "partial");
-    for (const std::string& f : {stale, locked, other, longer})
-        MakeOld(f);
-    const int lockFd = ::open(locked.c_str(), O_RDONLY);
-    ASSERT_GE(lockFd, 0);
-    ASSERT_EQ(::flock(lockFd, LOCK_EX), 0);
+    const struct {
+        std::string name;
+        bool old;    // last changed an hour ago, else just now
+        bool locked; // by a save still writing
+        bool kept;
+    } cases[] = {
+        {prefix + "AbC123", true, false, false},
+        {prefix + "XyZ789", false, false, false}, // from a save killed in this second
+        {prefix + "Lck000", true, true, true},
+        {prefix + "Lck001", false, true, true},
+        {".other.vln.vorlen-save-AbC123", true, false, true},
+        {prefix + "AbC1234", true, false, true}, // not our pattern
+    };
+    std::vector<int> locks;
+    std::vector<std::string> expected = {"doc.vln"};
+    for (const auto& c : cases) {
+        const std::string file = dir.File(c.name);
+        WriteFile(file, "partial");
+        if (c.old)
+            MakeOld(file);
+        if (c.locked) {
+            const int fd = ::open(file.c_str(), O_RDONLY);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+            locks.push_back(fd);
+        }
+        if (c.kept)
+            expected.push_back(c.name);
+    }
 
     WriteFile(path, "old");
     ASSERT_EQ(WriteFileAtomically(path, "new"), FileError::None);
-    ::close(lockFd);
-    const std::vector<std::string> expected = {prefix + "Lck000", prefix + "XyZ789",
-                                               prefix + "AbC1234", ".other.vln.vorlen-save-AbC123",
-                                               "doc.vln"};
-    std::vector<std::string> sorted = expected;
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(dir.Entries(), sorted);
+    for (const int fd : locks)
+        ::close(fd);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(dir.Entries(), expected);
     EXPECT_EQ(ReadFile(path), "new");
+}
+
+// Saves of one document from two processes at once: each one's cleanup
+// meets the other's temporary while it is being written, and must never
+// take it for a leftover.
+TEST_F(SavingSafely, ConcurrentSavesKeepEachOthersTemporaries) {
+    const int saves = 400;
+    const std::string contents[] = {std::string(3000, 'a'), std::string(5000, 'b')};
+    std::vector<pid_t> children;
+    for (const std::string& content : contents) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int failed = 0;
+            for (int i = 0; i < saves; ++i)
+                failed += WriteFileAtomically(path, content) != FileError::None;
+            ::_exit(std::min(failed, 100));
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "saves that failed";
+    }
+    const std::string final = ReadFile(path);
+    EXPECT_TRUE(final == contents[0] || final == contents[1]) << final.size() << " bytes";
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"doc.vln"});
+}
+
+constexpr uid_t kNobody = 65534;
+
+// Runs `body` in a child process as the user and group nobody, with no other
+// groups; its exit status, or -1 when it did not end normally.
+int AsNobody(const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child < 0)
+        return -1;
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+            ::_exit(99);
+        ::_exit(body());
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+struct stat StatOf(const std::string& file) {
+    struct stat st {};
+    EXPECT_EQ(::stat(file.c_str(), &st), 0) << file;
+    return st;
 }
 
 // Another user's file, readable but not writable for us, in a folder that
@@ -119,22 +193,103 @@ TEST_F(SavingSafely, AnotherUsersFileIsNotReplaced) {
     ::chmod(dir.Path().c_str(), 0777);
     WriteFile(path, "theirs");
     ::chmod(path.c_str(), 0644); // owned by root: readable, not writable, for nobody
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
-            ::_exit(2);
-        ::_exit(WriteFileAtomically(path, "mine") == FileError::AccessDenied ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: saved over it, 2: could not switch user";
+    EXPECT_EQ(AsNobody([&] {
+                  return WriteFileAtomically(path, "mine") == FileError::AccessDenied ? 0 : 1;
+              }),
+              0)
+        << "1: saved over it, 99: could not switch user";
     EXPECT_EQ(ReadFile(path), "theirs");
-    struct stat st {};
-    ASSERT_EQ(::stat(path.c_str(), &st), 0);
-    EXPECT_EQ(st.st_uid, 0u);
+    EXPECT_EQ(StatOf(path).st_uid, 0u);
 }
+
+// Files in a shared folder that we (nobody) may write but whose owner or
+// group we cannot give a new file: the content goes into the file itself,
+// which stays its owner's, with its mode and links.
+struct SharedCase {
+    friend void PrintTo(const SharedCase& c, std::ostream* os) { *os << c.name; }
+    const char* name;
+    uid_t owner;
+    gid_t group;
+    bool throughLink; // doc.vln is a link to the file
+};
+
+class SharedFile : public SavingSafely, public ::testing::WithParamInterface<SharedCase> {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "needs a second user: run as root to switch to nobody";
+        const SharedCase& c = GetParam();
+        ::chmod(dir.Path().c_str(), 0777);
+        real = c.throughLink ? dir.File("real.vln") : path;
+        WriteFile(real, "their older and longer contents");
+        ASSERT_EQ(::chown(real.c_str(), c.owner, c.group), 0);
+        ASSERT_EQ(::chmod(real.c_str(), 0666), 0);
+        if (c.throughLink)
+            fs::create_symlink("real.vln", path);
+        before = StatOf(real);
+    }
+
+    // The folder holds the file (and the link) and nothing else.
+    void ExpectOnlyTheFile() {
+        std::vector<std::string> expected = {"doc.vln"};
+        if (GetParam().throughLink)
+            expected.push_back("real.vln");
+        EXPECT_EQ(dir.Entries(), expected);
+    }
+
+    std::string real;
+    struct stat before {};
+};
+
+TEST_P(SharedFile, KeepsItsOwnerGroupModeAndLink) {
+    EXPECT_EQ(
+        AsNobody([&] { return WriteFileAtomically(path, "mine") == FileError::None ? 0 : 1; }), 0);
+    EXPECT_EQ(ReadFile(real), "mine");
+    const struct stat after = StatOf(real);
+    EXPECT_EQ(after.st_uid, GetParam().owner);
+    EXPECT_EQ(after.st_gid, GetParam().group);
+    EXPECT_EQ(after.st_mode & 07777, 0666u);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the same file, written in place";
+    EXPECT_EQ(fs::is_symlink(path), GetParam().throughLink);
+    ExpectOnlyTheFile();
+}
+
+// A write that gives out part way: the first write (the complete copy
+// beside the file) goes through, later ones write a little and then fail.
+ssize_t FailingAfterTheCopy(int fd, const void* data, std::size_t n) {
+    static int calls = 0;
+    switch (++calls) {
+    case 1:
+        return ::write(fd, data, n);
+    case 2:
+        return ::write(fd, data, std::min<std::size_t>(n, 3));
+    default:
+        errno = ENOSPC;
+        return -1;
+    }
+}
+
+TEST_P(SharedFile, ThatFailsPartWayKeepsTheWholeContentBeside) {
+    const std::string content = "the whole new content";
+    EXPECT_EQ(AsNobody([&] {
+                  SetFileWriteFunction(&FailingAfterTheCopy);
+                  return WriteFileAtomically(path, content) == FileError::PartlyWritten ? 0 : 1;
+              }),
+              0);
+    EXPECT_EQ(ReadFile(real), "the") << "what was written before the failure";
+    EXPECT_EQ(StatOf(real).st_uid, GetParam().owner);
+    const std::string copy = SaveCopyPath(path);
+    EXPECT_EQ(copy, real + ".vorlen-copy");
+    EXPECT_EQ(ReadFile(copy), content);
+    EXPECT_TRUE(fs::remove(copy));
+    ExpectOnlyTheFile();
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, SharedFile,
+                         ::testing::Values(SharedCase{"AnotherUsers", 0, 0, false},
+                                           SharedCase{"AnotherUsersThroughALink", 0, 0, true},
+                                           SharedCase{"OursInAGroupWeAreNotIn", kNobody, 0, false}),
+                         test_support::ByName());
 
 TEST_F(SavingSafely, AReplacedFileKeepsItsOwnerAndMode) {
     WriteFile(path, "old");

@@ -227,7 +227,7 @@ int CMatrixAccessible::rowCount() const {
 // -- An element
 
 CElemAccessible::CElemAccessible(CMatrixAccessible* table, int row, int column)
-    : m_pTable(table), m_nRow(row), m_nCol(column) {}
+    : CTableLeafAccessible(table), m_nRow(row), m_nCol(column) {}
 
 bool CElemAccessible::isValid() const {
     const ElemMatrix* m = m_pTable->Matrix();
@@ -299,7 +299,7 @@ QList<QAccessibleInterface*> CElemAccessible::rowHeaderCells() const {
 // -- A row's label
 
 CRowLabelAccessible::CRowLabelAccessible(CMatrixAccessible* table, int row)
-    : m_pTable(table), m_nRow(row) {}
+    : CTableLeafAccessible(table), m_nRow(row) {}
 
 const std::string* CRowLabelAccessible::Label() const {
     const ElemMatrix* m = m_pTable->Matrix();

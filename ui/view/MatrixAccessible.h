@@ -94,16 +94,12 @@ private:
     mutable std::map<int, QAccessible::Id> m_headers;
 };
 
-// One element of a matrix: its text as shown (the text under edit while it
-// is edited), said in words as its description.
-class CElemAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// What a cell and a row header of a matrix share: a leaf of the table,
+// in the table's window, read only.
+class CTableLeafAccessible : public QAccessibleInterface {
 public:
-    CElemAccessible(CMatrixAccessible* table, int row, int column);
+    explicit CTableLeafAccessible(CMatrixAccessible* table) : m_pTable(table) {}
 
-    // Whether this is the element under edit.
-    bool IsEdited() const;
-
-    bool isValid() const override;
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return m_pTable->window(); }
     QAccessibleInterface* parent() const override { return m_pTable; }
@@ -111,8 +107,23 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    CMatrixAccessible* m_pTable;
+};
+
+// One element of a matrix: its text as shown (the text under edit while it
+// is edited), said in words as its description.
+class CElemAccessible : public CTableLeafAccessible, public QAccessibleTableCellInterface {
+public:
+    CElemAccessible(CMatrixAccessible* table, int row, int column);
+
+    // Whether this is the element under edit.
+    bool IsEdited() const;
+
+    bool isValid() const override;
+    QString text(QAccessible::Text t) const override;
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;
@@ -131,12 +142,11 @@ private:
     // The element's text as the view shows it now, before typesetting.
     std::string RawText() const;
 
-    CMatrixAccessible* m_pTable;
     int m_nRow, m_nCol;
 };
 
 // The label beside a row: typeset as its name, in words as its description.
-class CRowLabelAccessible : public QAccessibleInterface {
+class CRowLabelAccessible : public CTableLeafAccessible {
 public:
     CRowLabelAccessible(CMatrixAccessible* table, int row);
 
@@ -145,20 +155,11 @@ public:
     const std::string* Label() const;
 
     bool isValid() const override { return Label() != nullptr; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_pTable->window(); }
-    QAccessibleInterface* parent() const override { return m_pTable; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::RowHeader; }
     QAccessible::State state() const override { return {}; }
 
 private:
-    CMatrixAccessible* m_pTable;
     int m_nRow;
 };
