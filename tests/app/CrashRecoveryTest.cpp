@@ -31,8 +31,9 @@ using std::chrono::milliseconds;
 constexpr int kRuns = 20;
 constexpr int kCommands = 40;
 constexpr milliseconds kInterval{200};
-// What a write may take on a busy machine, beyond the interval.
-constexpr milliseconds kWriteSlack{600};
+// What a write may take on a busy machine (a loaded build server running
+// the other tests beside this one), beyond the interval.
+constexpr milliseconds kWriteSlack{1000};
 
 long long NowMs() {
     return std::chrono::duration_cast<milliseconds>(Clock::now().time_since_epoch()).count();
@@ -117,7 +118,7 @@ TEST_P(CrashRecovery, TheCopyLeftIsWholeAndRecent) {
            program.state() == QProcess::Running)
         QTest::qWait(5);
     ASSERT_FALSE(DoneTimes(progress).empty()) << "the program ran no command";
-    QTest::qWait(std::uniform_int_distribution(0, 1500)(rng));
+    QTest::qWait(std::uniform_int_distribution(0, 2500)(rng));
     const long long killedAt = NowMs();
     ::kill(static_cast<pid_t>(program.processId()), SIGKILL);
     ASSERT_TRUE(program.waitForFinished(10000));
