@@ -68,28 +68,34 @@ protected:
         }
         PaintView();
     }
-    // Answers the next modal dialog with these keys once it is up; a dialog
-    // the keys leave open is cancelled after a while, and the test fails.
+    // Answers the next modal dialog with these keys once it is up and has
+    // the focus; a dialog the keys leave open is closed, and the test fails.
     void AnswerModalWith(std::vector<Stroke> strokes) {
         m_answered = false;
-        auto poll = std::make_shared<std::function<void(int)>>();
-        *poll = [this, strokes, poll](int tries) {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal) {
-                if (tries < 500)
-                    QTimer::singleShot(10, [poll, tries] { (*poll)(tries + 1); });
-                return;
-            }
-            for (const Stroke& s : strokes)
-                Send(QApplication::focusWidget() ? QApplication::focusWidget() : modal, s);
-            m_answered = true;
-            if (QApplication::activeModalWidget() == modal) {
-                ADD_FAILURE() << "the keys left the dialog open";
-                modal->close();
-            }
-        };
-        QTimer::singleShot(0, [poll] { (*poll)(0); });
+        m_strokes = std::move(strokes);
+        m_tries = 0;
+        QTimer::singleShot(0, [this] { AnswerWhenUp(); });
     }
+    void AnswerWhenUp() {
+        QWidget* modal = QApplication::activeModalWidget();
+        QWidget* focus = QApplication::focusWidget();
+        // A slow machine shows the dialog before the window system gives it
+        // the focus: the keys wait for both.
+        if (!modal || !focus || !modal->isAncestorOf(focus)) {
+            if (++m_tries < 1000)
+                QTimer::singleShot(10, [this] { AnswerWhenUp(); });
+            return;
+        }
+        for (const Stroke& s : m_strokes)
+            Send(QApplication::focusWidget() ? QApplication::focusWidget() : modal, s);
+        m_answered = true;
+        if (QApplication::activeModalWidget() == modal) {
+            ADD_FAILURE() << "the keys left the dialog open";
+            modal->close();
+        }
+    }
+    std::vector<Stroke> m_strokes;
+    int m_tries = 0;
     bool m_answered = false;
 };
 
