@@ -122,10 +122,13 @@ void CVorlenView::MoveToElement(int elem) {
     if (!e)
         return;
     m_edit.m_strEdit = e->ToText();
-    const ElemBox* box = EditedBox();
-    m_edit.m_ptCaret =
-        box ? CPoint{box->x + 4 * static_cast<int>(m_edit.m_strEdit.size()), box->y} : CPoint{};
+    m_edit.m_ptCaret = CaretAfter(m_edit.m_strEdit);
     ArriveAtElement();
+}
+
+CPoint CVorlenView::CaretAfter(const std::string& text) const {
+    const ElemBox* box = EditedBox();
+    return box ? CPoint{box->x + 4 * static_cast<int>(text.size()), box->y} : CPoint{};
 }
 
 void CVorlenView::CommonTail() {

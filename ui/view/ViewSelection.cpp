@@ -48,8 +48,7 @@ void CVorlenView::OnEditSelectedMatrix() {
     m_nMatrix = m_nSelected;
     m_nElem = 0;
     // The caret goes to the end of the text, as moving to an element puts it.
-    const ElemBox* box = m_layout.Box(m_nSelected, 0);
-    m_edit.m_ptCaret = CPoint{box->x + 4 * static_cast<int>(m_strHit.size()), box->y};
+    m_edit.m_ptCaret = CaretAfter(m_strHit);
     StartEditing();
     setFocus(Qt::OtherFocusReason);
 }

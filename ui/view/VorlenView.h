@@ -279,6 +279,8 @@ private:
     void Relayout();
     // The box of the element under edit, or null when there is none.
     const ElemBox* EditedBox() const;
+    // The caret point at the end of `text` drawn as the element under edit.
+    CPoint CaretAfter(const std::string& text) const;
     // A caret position computed at actual size in document coordinates, in
     // the window at the zoom and scroll position now.
     CPoint CaretClient(CPoint docCaret) const;

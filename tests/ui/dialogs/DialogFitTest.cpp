@@ -2,6 +2,7 @@
 // window manager, a visible label beside each field, nothing clipped and no
 // two controls running into each other, and the keypad's keys apart.
 #include "qt/UpDown.h"
+#include "support/DialogTestView.h"
 #include "support/TestTables.h"
 #include "ui/dialogs/EnterElemDlg.h"
 #include "ui/dialogs/Keypad.h"
@@ -29,27 +30,8 @@ namespace {
 
 using test_support::ByName;
 
-// The view, for the dialogs that need one; nothing is asked of it here.
-class NoView : public CShapeTarget, public CKeypadTarget {
-public:
-    bool IsEntering() const override { return false; }
-    bool IsRevising() const override { return false; }
-    void EndEntering() override {}
-    void EndRevising() override {}
-    void RebuildEntryPreview() override {}
-    void RebuildRevisePreview() override {}
-    void StartEntryEditing() override {}
-    void SetByColumns(bool) override {}
-    void OnNumPad() override {}
-    void OnChar(unsigned) override {}
-    void OnSignKey() override {}
-    void ClearEntry() override {}
-    void Reciprocal() override {}
-    void OnKeypadDone() override {}
-};
-
-NoView& View() {
-    static NoView view;
+DialogTestView& View() {
+    static DialogTestView view;
     return view;
 }
 

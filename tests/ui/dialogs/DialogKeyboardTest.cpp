@@ -3,6 +3,7 @@
 // give its default button and Cancel, a screen reader finds a name for each
 // control; and each kind of dialog is filled and closed by keys alone.
 #include "support/DialogKeyboard.h"
+#include "support/DialogTestView.h"
 #include "support/TestTables.h"
 #include "ui/dialogs/EnterElemDlg.h"
 #include "ui/dialogs/NewMatrixDlg.h"
@@ -28,45 +29,24 @@ namespace {
 using test_support::ByName;
 using test_support::Lines;
 
-// The view behind the entry, revise and keypad dialogs: it keeps what the
-// keypad window typed.
-class KeyedView : public CShapeTarget, public CKeypadTarget {
-public:
-    bool IsEntering() const override { return false; }
-    bool IsRevising() const override { return false; }
-    void EndEntering() override {}
-    void EndRevising() override {}
-    void RebuildEntryPreview() override {}
-    void RebuildRevisePreview() override {}
-    void StartEntryEditing() override {}
-    void SetByColumns(bool) override {}
-    void OnNumPad() override {}
-    void OnChar(unsigned ch) override { typed.push_back(static_cast<char>(ch)); }
-    void OnSignKey() override { typed += "+/-"; }
-    void ClearEntry() override { typed += "CE"; }
-    void Reciprocal() override { typed += "1/x"; }
-    void OnKeypadDone() override { typed += "<done>"; }
-    std::string typed;
-};
-
 struct DialogCase {
     std::string name;
     // The dialog as its command makes it, initialised, not yet shown.
-    std::function<std::unique_ptr<CDialog>(KeyedView&)> make;
+    std::function<std::unique_ptr<CDialog>(DialogTestView&)> make;
     // Enter closes it with OK (the keypad window's Enter is "Next", which
     // stores the element and leaves the window open).
     bool enterCloses = true;
     friend void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
 };
 
-template <typename Dlg> std::unique_ptr<CDialog> Operand(KeyedView&) {
+template <typename Dlg> std::unique_ptr<CDialog> Operand(DialogTestView&) {
     auto d = std::make_unique<Dlg>();
     d->SetMatrixSize(3, 3);
     d->OnInitDialog();
     return d;
 }
 
-template <typename Dlg> std::unique_ptr<CDialog> OfTheView(KeyedView& view) {
+template <typename Dlg> std::unique_ptr<CDialog> OfTheView(DialogTestView& view) {
     auto d = std::make_unique<Dlg>(view, nullptr);
     d->Create();
     return d;
@@ -106,7 +86,7 @@ protected:
         if (dialog)
             dialog->hide();
     }
-    KeyedView view;
+    DialogTestView view;
     std::unique_ptr<CDialog> dialog;
 };
 
