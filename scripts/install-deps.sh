@@ -13,6 +13,7 @@ packages=(
   poppler-utils
   texlive-latex-base
   clang libclang-rt-14-dev
+  dpkg-dev file desktop-file-utils appstream appstream-util shared-mime-info man-db
 )
 
 missing=()
