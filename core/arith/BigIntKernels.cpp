@@ -2,6 +2,7 @@
 #include "core/arith/BigIntKernels.h"
 
 #include "core/arith/KernelPrimitives.h"
+#include "core/arith/VectorLevel.h"
 
 #include <algorithm>
 #include <vector>
@@ -49,24 +50,53 @@ void MulLimb(const Limb* a, std::size_t na, Limb m, Limb* out) {
 
 namespace {
 
-// Built for the widest vector units the processor has, chosen when the
-// program loads; other compilers and processors get the plain loop.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define VORLEN_VECTOR_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
-#else
-#define VORLEN_VECTOR_CLONES
-#endif
-
-// col[i + j] += a[i] * b[j] for i < rows, j < nb.
-VORLEN_VECTOR_CLONES
-void AddRowProducts(std::uint64_t* col, const Limb* a, std::size_t rows, const Limb* b,
-                    std::size_t nb) {
+// col[i + j] += a[i] * b[j] for i < rows, j < nb. Written once and compiled
+// once per vector level below: the inner loop is plain enough for the
+// compiler to vectorise for each level's units.
+[[gnu::always_inline]] inline void AddRowProductsLoop(std::uint64_t* col, const Limb* a,
+                                                      std::size_t rows, const Limb* b,
+                                                      std::size_t nb) {
     for (std::size_t i = 0; i < rows; ++i) {
         const std::uint64_t ai = a[i];
         std::uint64_t* row = col + i;
         for (std::size_t j = 0; j < nb; ++j)
             row[j] += ai * b[j];
     }
+}
+
+void AddRowProductsPlain(std::uint64_t* col, const Limb* a, std::size_t rows, const Limb* b,
+                         std::size_t nb) {
+    AddRowProductsLoop(col, a, rows, b, nb);
+}
+
+#ifdef VORLEN_X86_VECTORS
+__attribute__((target("avx2"))) void AddRowProductsAvx2(std::uint64_t* col, const Limb* a,
+                                                        std::size_t rows, const Limb* b,
+                                                        std::size_t nb) {
+    AddRowProductsLoop(col, a, rows, b, nb);
+}
+
+__attribute__((target("avx512f"))) void AddRowProductsAvx512(std::uint64_t* col, const Limb* a,
+                                                             std::size_t rows, const Limb* b,
+                                                             std::size_t nb) {
+    AddRowProductsLoop(col, a, rows, b, nb);
+}
+#endif
+
+// The copy for the vector level in force.
+void AddRowProducts(std::uint64_t* col, const Limb* a, std::size_t rows, const Limb* b,
+                    std::size_t nb) {
+#ifdef VORLEN_X86_VECTORS
+    switch (vector_level::LevelInForce()) {
+    case vector_level::VectorLevel::Avx512:
+        return AddRowProductsAvx512(col, a, rows, b, nb);
+    case vector_level::VectorLevel::Avx2:
+        return AddRowProductsAvx2(col, a, rows, b, nb);
+    case vector_level::VectorLevel::Plain:
+        break;
+    }
+#endif
+    AddRowProductsPlain(col, a, rows, b, nb);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "core/matrix/ModularRows.h"
 
+#include "core/arith/VectorLevel.h"
 #include "core/matrix/ModularArith.h"
 
-#if defined(__x86_64__)
+#ifdef VORLEN_X86_VECTORS
 #include <immintrin.h>
-#define VORLEN_VECTOR_ROWS 1
 #endif
 
 namespace modular {
@@ -16,7 +16,7 @@ void SubtractMultipleScalar(std::uint64_t* row, const std::uint64_t* pivotRow, s
         row[j] = SubMod(row[j], MulShoup(pivotRow[j], sf, p), p);
 }
 
-#ifdef VORLEN_VECTOR_ROWS
+#ifdef VORLEN_X86_VECTORS
 
 namespace {
 
@@ -64,16 +64,11 @@ __attribute__((target("avx2,fma"))) void SubtractMultipleAvx2(std::uint64_t* row
     SubtractMultipleScalar(row, pivotRow, f, j, to, p);
 }
 
-bool HasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-    return has;
-}
-
 } // namespace
 
 void SubtractMultiple(std::uint64_t* row, const std::uint64_t* pivotRow, std::uint64_t f,
                       std::size_t from, std::size_t to, std::uint64_t p) {
-    if (HasAvx2())
+    if (vector_level::LevelInForce() >= vector_level::VectorLevel::Avx2)
         SubtractMultipleAvx2(row, pivotRow, f, from, to, p);
     else
         SubtractMultipleScalar(row, pivotRow, f, from, to, p);

@@ -1,6 +1,7 @@
 // The row update at the heart of every elimination modulo a word prime:
 // row -= f * pivotRow over a range of columns. On processors with AVX2 and
-// FMA it works on four residues at once in double precision, which the
+// FMA (when the vector level in force, core/arith/VectorLevel.h, allows it)
+// it works on four residues at once in double precision, which the
 // primes' size below 2^50 allows; elsewhere it runs one residue at a time.
 #pragma once
 

@@ -1,24 +1,42 @@
-// The row update modulo a word prime, both paths against the product taken
-// in 128 bits: residues at the ends of their range, factors 0, 1 and p - 1,
-// and every length and offset around the four-residue steps.
+// The row update modulo a word prime, at every vector level the processor
+// has and through the one-at-a-time path, against the product taken in 128
+// bits: residues at the ends of their range, factors 0, 1 and p - 1, and
+// every length and offset around the four-residue steps.
 #include "core/matrix/ModularRows.h"
+#include "core/arith/VectorLevel.h"
 #include "core/matrix/ModularArith.h"
+#include "support/VectorLevels.h"
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
 
 using modular::U128;
+using vector_level::VectorLevel;
 
 std::uint64_t Expected(std::uint64_t x, std::uint64_t b, std::uint64_t f, std::uint64_t p) {
     const auto product = static_cast<std::uint64_t>(U128(f) * b % p);
     return x >= product ? x - product : x + p - product;
 }
 
-TEST(ModularRows, BothPathsAgreeWithTheProductIn128Bits) {
+// The runs of the tests with VORLEN_VECTOR set prove here that the level
+// they asked for is the one in force.
+TEST(ModularRows, TheEnvironmentSetsTheVectorLevelInForce) {
+    const auto result = test_support::TheRequestedVectorLevelIsInForce();
+    EXPECT_TRUE(result);
+    std::cout << result.message() << "\n";
+}
+
+class ModularRowsAtLevel : public ::testing::TestWithParam<VectorLevel> {};
+
+TEST_P(ModularRowsAtLevel, BothPathsAgreeWithTheProductIn128Bits) {
+    const vector_level::ScopedVectorLevel level(GetParam());
+    ASSERT_EQ(vector_level::LevelInForce(), GetParam());
     std::mt19937_64 rng(20261215);
     for (const std::size_t primeIndex : {0u, 1u, 17u}) {
         const std::uint64_t p = modular::WordPrime(primeIndex);
@@ -51,5 +69,11 @@ TEST(ModularRows, BothPathsAgreeWithTheProductIn128Bits) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, ModularRowsAtLevel,
+                         ::testing::ValuesIn(test_support::VectorLevelsHere()),
+                         [](const ::testing::TestParamInfo<VectorLevel>& row) {
+                             return std::string(vector_level::LevelName(row.param));
+                         });
 
 } // namespace
