@@ -9,6 +9,7 @@
 #include "core/arith/BigInt.h"
 
 #include <string>
+#include <utility>
 
 class Fraction {
 public:
@@ -19,6 +20,12 @@ public:
     // The value n/d in lowest terms with a positive denominator; d = 0 is read
     // as d = 1.
     Fraction(BigInt n, BigInt d);
+    // n/d for a caller that has already divided out the common factor and
+    // made d positive: no gcd is sought. A matrix product that reduces its
+    // entries in machine words uses it.
+    static Fraction FromLowestTerms(BigInt n, BigInt d) {
+        return Fraction(std::move(n), std::move(d), AlreadyReduced{});
+    }
 
     const BigInt& Num() const { return m_num; }
     const BigInt& Den() const { return m_den; }

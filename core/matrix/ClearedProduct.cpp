@@ -1,10 +1,13 @@
 #include "core/matrix/ClearedProduct.h"
 
+#include "core/arith/VectorLevel.h"
 #include "core/matrix/CancelToken.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <numeric>
 #include <utility>
 
 namespace cleared_product {
@@ -38,12 +41,12 @@ bool FitsWord(const BigInt& x, std::int64_t* value) {
     return true;
 }
 
+std::uint64_t Magnitude(std::int64_t v) {
+    return v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+}
+
 int BitLength(std::int64_t v) {
-    std::uint64_t m = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
-    int bits = 0;
-    for (; m != 0; m >>= 1)
-        ++bits;
-    return bits;
+    return static_cast<int>(std::bit_width(Magnitude(v)));
 }
 
 BigInt FromI128(I128 v) {
@@ -60,20 +63,15 @@ BigInt FromI128(I128 v) {
     return BigInt::FromWordsLowFirst(v < 0 ? -1 : 1, words);
 }
 
+// The bits of the largest magnitude: those of all the magnitudes together.
 int MaxBitLength(const std::vector<std::int64_t>& values) {
-    int bits = 0;
+    std::uint64_t all = 0;
     for (const std::int64_t v : values)
-        bits = std::max(bits, BitLength(v));
-    return bits;
+        all |= Magnitude(v);
+    return static_cast<int>(std::bit_width(all));
 }
 
 constexpr std::int64_t kWordLimit = std::int64_t(1) << 62;
-
-std::uint64_t GcdWord(std::uint64_t a, std::uint64_t b) {
-    while (b != 0)
-        a = std::exchange(b, a % b);
-    return a;
-}
 
 // The values first[0], first[stride], ... (count of them) scaled to integers
 // by the lcm of their denominators, all in words: the integers go to
@@ -85,10 +83,9 @@ bool ScaleInWords(const Fraction* first, std::size_t count, std::size_t stride,
     for (std::size_t i = 0; i < count; ++i) {
         if (!FitsWord(first[i * stride].Den(), &d))
             return false;
-        const I128 next =
-            I128(l / static_cast<std::int64_t>(
-                         GcdWord(static_cast<std::uint64_t>(l), static_cast<std::uint64_t>(d)))) *
-            d;
+        if (l % d == 0)
+            continue; // most denominators already divide the lcm
+        const I128 next = I128(l / std::gcd(l, d)) * d;
         if (next >= kWordLimit)
             return false;
         l = static_cast<std::int64_t>(next);
@@ -109,6 +106,84 @@ BigInt FromU128(U128 v) {
     return FromI128(static_cast<I128>(v));
 }
 
+// The dot product of two rows of 32-bit values summed in one word, written
+// once and compiled for each vector level: 64-bit sums of 32-bit products
+// are what every level's units multiply four or eight at a time.
+[[gnu::always_inline]] inline std::int64_t DotLoop(const std::int32_t* a, const std::int32_t* b,
+                                                   std::size_t n) {
+    std::int64_t s = 0;
+    for (std::size_t k = 0; k < n; ++k)
+        s += std::int64_t(a[k]) * b[k];
+    return s;
+}
+
+std::int64_t DotPlain(const std::int32_t* a, const std::int32_t* b, std::size_t n) {
+    return DotLoop(a, b, n);
+}
+
+#ifdef VORLEN_X86_VECTORS
+__attribute__((target("avx2"))) std::int64_t DotAvx2(const std::int32_t* a, const std::int32_t* b,
+                                                     std::size_t n) {
+    return DotLoop(a, b, n);
+}
+
+__attribute__((target("avx512f"))) std::int64_t DotAvx512(const std::int32_t* a,
+                                                          const std::int32_t* b, std::size_t n) {
+    return DotLoop(a, b, n);
+}
+#endif
+
+using Dot = std::int64_t (*)(const std::int32_t*, const std::int32_t*, std::size_t);
+
+// The copy for the vector level in force.
+Dot DotInForce() {
+#ifdef VORLEN_X86_VECTORS
+    switch (vector_level::LevelInForce()) {
+    case vector_level::VectorLevel::Avx512:
+        return DotAvx512;
+    case vector_level::VectorLevel::Avx2:
+        return DotAvx2;
+    case vector_level::VectorLevel::Plain:
+        break;
+    }
+#endif
+    return DotPlain;
+}
+
+// v as 32-bit values, when each fits.
+std::vector<std::int32_t> Narrowed(const std::vector<std::int64_t>& v) {
+    return std::vector<std::int32_t>(v.begin(), v.end());
+}
+
+I128 DotInDoubleWord(const std::int64_t* a, const std::int64_t* b, std::size_t n) {
+    I128 s = 0;
+    for (std::size_t k = 0; k < n; ++k)
+        s += I128(a[k]) * b[k];
+    return s;
+}
+
+// s / den in lowest terms, den > 0, reduced in words.
+Fraction LowestTerms(I128 s, U128 den) {
+    if (s == 0)
+        return Fraction();
+    const U128 mag = s < 0 ? U128(0) - U128(s) : U128(s);
+    if (mag >> 63 == 0 && den >> 63 == 0) {
+        // The usual case, all in single words.
+        const auto m64 = static_cast<std::uint64_t>(mag), d64 = static_cast<std::uint64_t>(den);
+        const std::uint64_t g = std::gcd(m64, d64);
+        const auto n = static_cast<std::int64_t>(m64 / g);
+        return Fraction::FromLowestTerms(BigInt(s < 0 ? -n : n),
+                                         BigInt(static_cast<std::int64_t>(d64 / g)));
+    }
+    U128 x = den, y = mag;
+    while (y != 0)
+        x = std::exchange(y, x % y);
+    BigInt n = FromU128(mag / x);
+    if (s < 0)
+        n.Negate();
+    return Fraction::FromLowestTerms(std::move(n), FromU128(den / x));
+}
+
 // The product when every denominator, lcm and scaled value fits a word and
 // every sum fits 127 bits; each entry is reduced in words. Empty otherwise.
 std::vector<Fraction> ProductInWords(const std::vector<Fraction>& a, std::size_t nr, std::size_t nk,
@@ -122,35 +197,30 @@ std::vector<Fraction> ProductInWords(const std::vector<Fraction>& a, std::size_t
             return {};
     // Each sum needs the bits of its two largest factors and one per
     // doubling of terms; it must stay within 127 bits and the sign.
-    if (MaxBitLength(aw) + MaxBitLength(bw) + BitLength(static_cast<std::int64_t>(nk)) > 126)
+    const int sumBits =
+        MaxBitLength(aw) + MaxBitLength(bw) + BitLength(static_cast<std::int64_t>(nk));
+    if (sumBits > 126)
         return {};
+    // b by columns, so that each entry is a dot product of two rows.
+    std::vector<std::int64_t> bt(nc * nk);
+    for (std::size_t k = 0; k < nk; ++k)
+        for (std::size_t j = 0; j < nc; ++j)
+            bt[j * nk + k] = bw[k * nc + j];
+    // Factors below 2^31 whose sums fit a word go through the vector units.
+    const bool narrow = MaxBitLength(aw) <= 31 && MaxBitLength(bw) <= 31 && sumBits <= 62;
+    const std::vector<std::int32_t> aNarrow = narrow ? Narrowed(aw) : std::vector<std::int32_t>{},
+                                    bNarrow = narrow ? Narrowed(bt) : std::vector<std::int32_t>{};
+    const Dot dot = DotInForce();
     std::vector<Fraction> c;
     c.reserve(nr * nc);
     for (std::size_t i = 0; i < nr; ++i) {
         CheckCancelled();
         for (std::size_t j = 0; j < nc; ++j) {
-            I128 s = 0;
-            for (std::size_t k = 0; k < nk; ++k)
-                s += I128(aw[i * nk + k]) * bw[k * nc + j];
+            const I128 s = narrow ? I128(dot(&aNarrow[i * nk], &bNarrow[j * nk], nk))
+                                  : DotInDoubleWord(&aw[i * nk], &bt[j * nk], nk);
             const U128 den =
                 U128(static_cast<std::uint64_t>(rowLcm[i])) * static_cast<std::uint64_t>(colLcm[j]);
-            const U128 mag = s < 0 ? U128(0) - U128(s) : U128(s);
-            // gcd(mag, den) = gcd(den, mag mod den), in words when den is one.
-            U128 g = den;
-            if (den >> 64 == 0) {
-                const auto d64 = static_cast<std::uint64_t>(den);
-                g = GcdWord(d64, static_cast<std::uint64_t>(mag % d64));
-            } else {
-                for (U128 x = den, y = mag; y != 0;) {
-                    const U128 r = x % y;
-                    x = y;
-                    y = r;
-                    g = x;
-                }
-            }
-            const U128 num = mag / g;
-            c.emplace_back(FromI128(s < 0 ? -static_cast<I128>(num) : static_cast<I128>(num)),
-                           FromU128(den / g));
+            c.push_back(LowestTerms(s, den));
         }
     }
     return c;

@@ -15,6 +15,15 @@ FractionMatrix::FractionMatrix(int rows, int cols) {
     m_elements.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols), Fraction());
 }
 
+FractionMatrix::FractionMatrix(int rows, int cols, std::vector<Fraction> elements) {
+    if (rows < 1 || cols < 1 ||
+        elements.size() != static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols))
+        return;
+    m_rows = rows;
+    m_cols = cols;
+    m_elements = std::move(elements);
+}
+
 const Fraction& FractionMatrix::At(int r, int c) const {
     if (!HasRow(r) || !HasColumn(c))
         throw std::out_of_range("matrix element outside the matrix");
@@ -181,13 +190,7 @@ std::optional<FractionMatrix> Difference(const FractionMatrix& a, const Fraction
 std::optional<FractionMatrix> Product(const FractionMatrix& a, const FractionMatrix& b) {
     if (a.Cols() != b.Rows() || a.IsEmpty() || b.IsEmpty())
         return std::nullopt;
-    std::vector<Fraction> c =
-        cleared_product::Product(a.Elements(), a.Rows(), a.Cols(), b.Elements(), b.Cols());
-    FractionMatrix r(a.Rows(), b.Cols());
-    for (int i = 1; i <= r.Rows(); ++i)
-        for (int j = 1; j <= r.Cols(); ++j)
-            r.Set(i, j,
-                  std::move(c[static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(r.Cols()) +
-                              static_cast<std::size_t>(j - 1)]));
-    return r;
+    return FractionMatrix(
+        a.Rows(), b.Cols(),
+        cleared_product::Product(a.Elements(), a.Rows(), a.Cols(), b.Elements(), b.Cols()));
 }

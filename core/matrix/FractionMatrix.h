@@ -20,6 +20,9 @@ public:
     FractionMatrix() = default;
     // rows x cols zeros; a count below 1 gives the empty matrix.
     FractionMatrix(int rows, int cols);
+    // rows x cols with the given elements, row-major; elements of another
+    // count give the empty matrix.
+    FractionMatrix(int rows, int cols, std::vector<Fraction> elements);
 
     int Rows() const { return m_rows; }
     int Cols() const { return m_cols; }

@@ -5,6 +5,7 @@
 #include "support/MatrixTestSupport.h"
 
 #include "core/matrix/ClearedProduct.h"
+#include "support/VectorLevels.h"
 
 #include <gtest/gtest.h>
 
@@ -65,10 +66,11 @@ Fraction Entry(std::mt19937_64& rng, int kind) {
     }
 }
 
-TEST(ClearedProduct, MatchesTheSumOfFractionProducts) {
-    std::mt19937_64 rng(matrix_test::kSeed + 50);
+void ExpectProductsMatch(std::uint64_t seed) {
+    std::mt19937_64 rng(seed);
     for (int round = 0; round < 150 * matrix_test::Multiplier(); ++round) {
-        const int rows = matrix_test::RandomSize(rng, 8), inner = matrix_test::RandomSize(rng, 8),
+        const int rows = matrix_test::RandomSize(rng, 8),
+                  inner = matrix_test::RandomSize(rng, round % 2 == 0 ? 8 : 40),
                   cols = matrix_test::RandomSize(rng, 8);
         const int kindA = round % 5, kindB = (round / 5) % 5;
         Elements a, b;
@@ -79,6 +81,17 @@ TEST(ClearedProduct, MatchesTheSumOfFractionProducts) {
         SCOPED_TRACE("round " + std::to_string(round) + ": " + Text(a) + "times " + Text(b));
         ASSERT_EQ(Text(cleared_product::Product(a, rows, inner, b, cols)),
                   Text(ReferenceProduct(a, rows, inner, b, cols)));
+    }
+}
+
+// At every vector level this processor has: the products of small
+// fractions are dot products in the vector units, and inner sizes up to 40
+// leave every remainder of their widths.
+TEST(ClearedProduct, MatchesTheSumOfFractionProducts) {
+    for (const auto level : test_support::VectorLevelsHere()) {
+        SCOPED_TRACE(std::string(vector_level::LevelName(level)));
+        const vector_level::ScopedVectorLevel scope(level);
+        ExpectProductsMatch(matrix_test::kSeed + 50);
     }
 }
 
