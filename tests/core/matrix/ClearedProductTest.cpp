@@ -95,4 +95,25 @@ TEST(ClearedProduct, MatchesTheSumOfFractionProducts) {
     }
 }
 
+// Small fractions, whose products are the vector units' dot products, at
+// every inner size up to 40 and every level: each remainder of the units'
+// widths.
+TEST(ClearedProduct, SmallFractionsAtEveryInnerSize) {
+    std::mt19937_64 rng(matrix_test::kSeed + 51);
+    for (const auto level : test_support::VectorLevelsHere()) {
+        const vector_level::ScopedVectorLevel scope(level);
+        for (int inner = 1; inner <= 40; ++inner) {
+            Elements a, b;
+            for (int i = 0; i < 3 * inner; ++i)
+                a.push_back(Entry(rng, 0));
+            for (int i = 0; i < inner * 2; ++i)
+                b.push_back(Entry(rng, 0));
+            SCOPED_TRACE(std::string(vector_level::LevelName(level)) + ", inner " +
+                         std::to_string(inner));
+            ASSERT_EQ(Text(cleared_product::Product(a, 3, inner, b, 2)),
+                      Text(ReferenceProduct(a, 3, inner, b, 2)));
+        }
+    }
+}
+
 } // namespace
