@@ -44,3 +44,9 @@ cmake --build build-fuzz
 for target in document number bigint paste; do
   build-fuzz/fuzz_$target -runs=0 tests/fuzz/corpus/$target
 done
+
+# The Debian package, made from the same build, validated and installed
+# into a fresh root where it prints a document.
+if [[ $dir == build-tests ]]; then
+  scripts/test-package.sh "$dir"
+fi

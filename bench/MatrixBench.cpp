@@ -3,9 +3,10 @@
 // matrices for the cofactor route of the adjoint, and fraction products.
 #include "BenchData.h"
 
+#include "core/matrix/BareissTriangular.h"
 #include "core/matrix/FractionMatrix.h"
-#include "core/matrix/StepCheck.h"
 #include "core/matrix/SolveSystem.h"
+#include "core/matrix/StepCheck.h"
 
 #include <benchmark/benchmark.h>
 
@@ -94,7 +95,30 @@ void BM_UpperTriangular(benchmark::State& state) {
         benchmark::DoNotOptimize(w);
     }
 }
-BENCHMARK(BM_UpperTriangular)->Arg(10)->Arg(20)->Arg(40)->Arg(99)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpperTriangular)
+    ->Arg(5)
+    ->Arg(10)
+    ->Arg(20)
+    ->Arg(40)
+    ->Arg(99)
+    ->Unit(benchmark::kMillisecond);
+
+// The integer elimination the primes replace, for comparison.
+void BM_UpperTriangularBareiss(benchmark::State& state) {
+    const FractionMatrix m = ReadBenchMatrix(Name("int", state));
+    for (auto _ : state) {
+        int interchanges = 0;
+        benchmark::DoNotOptimize(
+            bareiss::UpperTriangular(m.Elements(), m.Rows(), m.Cols(), &interchanges));
+    }
+}
+BENCHMARK(BM_UpperTriangularBareiss)
+    ->Arg(5)
+    ->Arg(10)
+    ->Arg(20)
+    ->Arg(40)
+    ->Arg(99)
+    ->Unit(benchmark::kMillisecond);
 
 // The adjoint of a singular matrix: the transposed matrix of cofactors.
 void BM_AdjointSingular(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -19,8 +20,11 @@ bool IsIntegerText(std::string_view t, bool allowMinus) {
 
 } // namespace
 
-Elem::Elem(const Fraction& v)
-    : numText(v.NumeratorText()), denText(v.DenominatorText()), width(WidthFor(numText, denText)) {}
+Elem::Elem(const Fraction& v) : Elem(v, v.DenominatorText()) {}
+
+Elem::Elem(const Fraction& v, std::string denominatorText)
+    : numText(v.NumeratorText()), denText(std::move(denominatorText)),
+      width(WidthFor(numText, denText)) {}
 
 std::string Elem::ToText() const {
     if (denText == "1")

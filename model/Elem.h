@@ -29,6 +29,9 @@ public:
     Elem() = default;
     // The texts of v and the width they need.
     explicit Elem(const Fraction& v);
+    // The texts of v whose denominator's text is already known (entries of
+    // one matrix often share a long denominator).
+    Elem(const Fraction& v, std::string denominatorText);
 
     // The numerator alone when the denominator is "1", otherwise "n/d": the
     // form the number reader reads back.

@@ -9,8 +9,16 @@
 ElemMatrix::ElemMatrix(const FractionMatrix& m, int type_, int labelsFlag_)
     : rows(m.Rows()), cols(m.Cols()), type(type_), labelsFlag(labelsFlag_) {
     elems.reserve(m.Elements().size());
-    for (const Fraction& v : m.Elements())
-        elems.emplace_back(v);
+    // An inverse or a solved system has one long denominator throughout:
+    // its text is made once and copied.
+    const BigInt* previous = nullptr;
+    for (const Fraction& v : m.Elements()) {
+        if (previous && v.Den() == *previous)
+            elems.emplace_back(v, elems.back().denText);
+        else
+            elems.emplace_back(v);
+        previous = &v.Den();
+    }
     if (labelsFlag == 1)
         labels.assign(static_cast<std::size_t>(rows), kNoLabel);
 }

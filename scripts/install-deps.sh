@@ -16,6 +16,7 @@ packages=(
   poppler-utils
   texlive-latex-base
   clang libclang-rt-14-dev
+  dpkg-dev file desktop-file-utils appstream appstream-util shared-mime-info man-db
 )
 if [[ ${1:-} == --aarch64 ]]; then
   # The cross compiler brings the ARM C and C++ libraries that qemu runs the

@@ -95,18 +95,27 @@ std::size_t PrimesForBound(double log2Bound) {
 }
 
 double Log2MinorBound(const std::vector<BigInt>& a, int n) {
-    const auto w = static_cast<std::size_t>(n);
+    return Log2MinorBound(a, n, n);
+}
+
+double Log2MinorBound(const std::vector<BigInt>& a, int rows, int cols) {
+    const auto nr = static_cast<std::size_t>(rows), nc = static_cast<std::size_t>(cols);
     std::vector<double> logs(a.size());
     for (std::size_t i = 0; i < a.size(); ++i)
         logs[i] = Log2Magnitude(a[i]);
+    // A minor's rows (or columns) are parts of the matrix's, each of norm at
+    // least 1 in the product.
     double byRows = 0, byColumns = 0;
-    std::vector<double> line(w);
-    for (std::size_t i = 0; i < w; ++i) {
-        for (std::size_t j = 0; j < w; ++j)
-            line[j] = logs[i * w + j];
+    std::vector<double> line(nc);
+    for (std::size_t i = 0; i < nr; ++i) {
+        for (std::size_t j = 0; j < nc; ++j)
+            line[j] = logs[i * nc + j];
         byRows += std::max(0.0, Log2Norm(line));
-        for (std::size_t j = 0; j < w; ++j)
-            line[j] = logs[j * w + i];
+    }
+    line.resize(nr);
+    for (std::size_t j = 0; j < nc; ++j) {
+        for (std::size_t i = 0; i < nr; ++i)
+            line[i] = logs[i * nc + j];
         byColumns += std::max(0.0, Log2Norm(line));
     }
     return std::min(byRows, byColumns);

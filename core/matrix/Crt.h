@@ -31,6 +31,9 @@ double Log2Norm(const std::vector<double>& logs);
 // minor of the n x n integer matrix a: the product of the Euclidean norms
 // of its rows (each counted as at least 1), or of its columns when smaller.
 double Log2MinorBound(const std::vector<BigInt>& a, int n);
+// The same for a rows x cols integer matrix: a bound on every square minor
+// of any size.
+double Log2MinorBound(const std::vector<BigInt>& a, int rows, int cols);
 
 // Reconstructs integers from their residues modulo the first k word primes
 // (Garner's mixed radix form), in the symmetric range around zero.

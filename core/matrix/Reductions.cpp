@@ -3,7 +3,13 @@
 #include "core/matrix/CertifiedEchelon.h"
 #include "core/matrix/FractionFree.h"
 #include "core/matrix/FractionMatrix.h"
+#include "core/matrix/ModularTriangular.h"
 #include "core/matrix/Multimodular.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
 
 bool FractionMatrix::EliminateBelow(int r, int c) {
     if (!HasRow(r) || !HasColumn(c) || E(r, c).IsZero())
@@ -37,7 +43,14 @@ void FractionMatrix::UpperTriangular() {
     if (IsEmpty())
         return;
     int interchanges = 0;
-    m_elements = bareiss::UpperTriangular(m_elements, m_rows, m_cols, &interchanges);
+    // Modulo primes when the matrix is large enough for the eliminations to
+    // cost less than the long products; the integer elimination when it is
+    // small, or when the primes disagree on the pivots.
+    std::optional<std::vector<Fraction>> modular;
+    if (std::min(m_rows, m_cols) >= modular_triangular::kFromSize)
+        modular = modular_triangular::UpperTriangular(m_elements, m_rows, m_cols, &interchanges);
+    m_elements = modular ? std::move(*modular)
+                         : bareiss::UpperTriangular(m_elements, m_rows, m_cols, &interchanges);
     if (interchanges % 2 == 1)
         E(m_rows, m_cols) = E(m_rows, m_cols).Negated();
 }

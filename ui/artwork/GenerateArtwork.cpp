@@ -1,9 +1,11 @@
 // Draws every picture Vorlen ships: the Operations Bar button sheets, the
 // dialogs' keypad sheets, the toolbar strips, the application icon, the
-// splash screen and the two keypad signs. Nothing is read from disk; each
-// run draws the same pictures.
+// splash screen and the two keypad signs; and, for the desktop, the icon at
+// the sizes the program itself does not use and the icon of its documents.
+// Nothing is read from disk; each run draws the same pictures.
 //
-// Usage: vorlen_artwork [output-folder]   (default: the source res/images)
+// Usage: vorlen_artwork [output-folder [desktop-folder]]
+//        (defaults: the source res/images and packaging/icons)
 
 #include <QColor>
 #include <QDir>
@@ -28,6 +30,9 @@
 
 #ifndef VORLEN_ARTWORK_DEFAULT_DIR
 #define VORLEN_ARTWORK_DEFAULT_DIR "res/images"
+#endif
+#ifndef VORLEN_ARTWORK_DESKTOP_DIR
+#define VORLEN_ARTWORK_DESKTOP_DIR "packaging/icons"
 #endif
 
 namespace {
@@ -1156,6 +1161,56 @@ bool DrawIcons(const QDir& dir) {
     return ok;
 }
 
+// The desktop's icon sizes that the program's own pictures lack: menus and
+// panels ask for 22 and 24 pixels, software centres for 512.
+const int kDesktopOnlySizes[] = {22, 24, 512};
+
+// The sizes the desktop asks a document icon for.
+const int kDocumentSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// The icon reduced to what a dozen pixels can show: the blue square with
+// the fraction's yellow bar between two white brackets' uprights.
+QImage DrawTinyMark(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.fillRect(QRect(0, 0, size, size), kIconBottom);
+    painter.fillRect(QRect(1, 1, size - 2, size / 2 - 1), kIconTop);
+    painter.fillRect(QRect(2, 2, 1, size - 4), kIconMark);
+    painter.fillRect(QRect(size - 3, 2, 1, size - 4), kIconMark);
+    painter.fillRect(QRect(4, size / 2 - 1, size - 8, 2), kIconBar);
+    return image;
+}
+
+// A ".vln" document: a white page with a folded corner carrying the
+// program's icon, so a file manager shows whose document it is.
+QImage DrawDocumentIcon(int size) {
+    const qreal s = size;
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal left = std::round(s * 0.125) + 0.5, right = s - std::round(s * 0.125) - 0.5;
+    const qreal top = 0.5, bottom = s - 0.5, fold = std::round(s * 0.25);
+    Page(painter, left, top, right, bottom, fold);
+    // The icon sits low on the page, clear of the fold.
+    const int mark = size < 32 ? size / 2 + 2 : int(std::lround(s * 0.5)) / 2 * 2;
+    painter.drawImage(QPoint((size - mark) / 2, int(std::lround(bottom - s * 0.08)) - mark),
+                      size < 32 ? DrawTinyMark(mark) : DrawIcon(mark));
+    return image;
+}
+
+// The pictures only the desktop uses, kept out of the program's resources:
+// icon_<size>.png and document_<size>.png.
+bool DrawDesktopIcons(const QDir& dir) {
+    bool ok = true;
+    for (int size : kDesktopOnlySizes)
+        ok = Save(DrawIcon(size), dir, QString("icon_%1.png").arg(size)) && ok;
+    for (int size : kDocumentSizes)
+        ok = Save(DrawDocumentIcon(size), dir, QString("document_%1.png").arg(size)) && ok;
+    return ok;
+}
+
 // ---------------------------------------------------------------------------
 // The splash screen
 
@@ -1292,11 +1347,14 @@ int main(int argc, char** argv) {
 
     const QString folder =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(VORLEN_ARTWORK_DEFAULT_DIR);
-    QDir dir(folder);
-    if (!dir.mkpath(".")) {
-        std::fprintf(stderr, "error: cannot create %s\n", qPrintable(folder));
-        return 1;
-    }
+    const QString desktopFolder =
+        argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(VORLEN_ARTWORK_DESKTOP_DIR);
+    QDir dir(folder), desktopDir(desktopFolder);
+    for (const QString& path : {folder, desktopFolder})
+        if (!QDir(path).mkpath(".")) {
+            std::fprintf(stderr, "error: cannot create %s\n", qPrintable(path));
+            return 1;
+        }
     CheckFonts();
 
     bool ok = DrawOperationsSheets(dir);
@@ -1305,5 +1363,6 @@ int main(int argc, char** argv) {
     ok = DrawIcons(dir) && ok;
     ok = DrawSplash(dir) && ok;
     ok = DrawSigns(dir) && ok;
+    ok = DrawDesktopIcons(desktopDir) && ok;
     return ok ? 0 : 1;
 }

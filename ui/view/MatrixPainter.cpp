@@ -78,6 +78,17 @@ void PaintCaption(CDC& dc, const MatrixPlace& p, const CFontSpec& font) {
     dc.SelectFont(previousFont);
 }
 
+// Whether an element's drawing may reach into `area`. Its texts are clipped
+// to its box and its bar and minus sign stand inside it; a row's pitch all
+// round leaves room for antialiasing and rounding at any zoom.
+bool Reaches(const ElemBox& box, const CRect& area) {
+    const CRect& r = box.drawRect;
+    return std::min(r.left, r.right) - kRowPitch < area.right &&
+           std::max(r.left, r.right) + kRowPitch > area.left &&
+           std::min(r.top, r.bottom) - kRowPitch < area.bottom &&
+           std::max(r.top, r.bottom) + kRowPitch > area.top;
+}
+
 } // namespace
 
 const CFontSpec kCaptionFont{"Times New Roman", 14, 400};
@@ -110,7 +121,8 @@ void PaintDecimal(CDC& dc, const Elem& e, const ElemBox& box) {
     dc.DrawText(DecimalText(e.ToDouble()), box.drawRect, kCentredLine);
 }
 
-void PaintMatrix(CDC& dc, const ElemMatrix& m, const MatrixPlace& p, int fromEnd) {
+void PaintMatrix(CDC& dc, const ElemMatrix& m, const MatrixPlace& p, int fromEnd,
+                 const CRect* visible) {
     if (!Fits(m, p))
         return;
     dc.FillRect(p.shadow, kShadow);
@@ -120,6 +132,8 @@ void PaintMatrix(CDC& dc, const ElemMatrix& m, const MatrixPlace& p, int fromEnd
 
     for (int r = 0; r < m.rows; ++r)
         for (int c = 0; c < m.cols; ++c) {
+            if (visible && !Reaches(p.At(r, c), *visible))
+                continue;
             if (p.decimal)
                 PaintDecimal(dc, m.At(r, c), p.At(r, c));
             else

@@ -26,8 +26,12 @@ void PaintDecimal(CDC& dc, const Elem& e, const ElemBox& box);
 // elements (as decimals when p.decimal), separators, brackets and labels;
 // then its caption; fromEnd counts the matrices after this one (0 for the current matrix)
 // and picks the card colour. A matrix whose fields disagree, or that
-// changed shape since p was computed, draws nothing.
-void PaintMatrix(CDC& dc, const ElemMatrix& m, const MatrixPlace& p, int fromEnd);
+// changed shape since p was computed, draws nothing. With `visible` (in
+// the layout's coordinates) only the elements that reach into it are drawn:
+// a matrix of long fractions can be many windows wide and tall, and drawing
+// a text costs its shaping even where nothing of it shows.
+void PaintMatrix(CDC& dc, const ElemMatrix& m, const MatrixPlace& p, int fromEnd,
+                 const CRect* visible = nullptr);
 // Matrix m on a printed page, placed at p (YDirection::Up): no card, and
 // only the texts of the labels, and the caption.
 void PaintPrintedMatrix(CDC& dc, const ElemMatrix& m, const MatrixPlace& p);

@@ -183,9 +183,11 @@ void CVorlenView::OnDraw(CDC& windowDC) {
 
     // Only the matrices that show are drawn: painting a long tape costs only
     // what is in the window.
-    const int scrollTop = GetDeviceScrollPosition().y();
-    const int visibleTop = Unzoomed(scrollTop, m_nZoom);
-    const int visibleBottom = Unzoomed(scrollTop + viewport()->height(), m_nZoom) + 1;
+    const QPoint scroll = GetDeviceScrollPosition();
+    const int visibleTop = Unzoomed(scroll.y(), m_nZoom);
+    const int visibleBottom = Unzoomed(scroll.y() + viewport()->height(), m_nZoom) + 1;
+    const CRect visibleArea{Unzoomed(scroll.x(), m_nZoom), visibleTop,
+                            Unzoomed(scroll.x() + viewport()->width(), m_nZoom) + 1, visibleBottom};
     const auto& tape = m_doc.m_matrices;
     const auto& places = m_layout.Matrices();
     const int n = static_cast<int>(std::min(tape.size(), places.size()));
@@ -196,7 +198,7 @@ void CVorlenView::OnDraw(CDC& windowDC) {
         // 6 below the last row's lower edge.
         const bool visible = p.y - 19 < visibleBottom && p.y + kRowPitch * m.rows + 10 > visibleTop;
         if (visible)
-            PaintMatrix(dc, m, p, static_cast<int>(tape.size()) - 1 - i);
+            PaintMatrix(dc, m, p, static_cast<int>(tape.size()) - 1 - i, &visibleArea);
     }
     if (const CheckMarks* marks = m_doc.CurrentMarks(); marks && marks->matrix <= n)
         PaintMarks(dc, tape[static_cast<std::size_t>(marks->matrix - 1)],

@@ -3,6 +3,7 @@
 // else does. The same token carries how far the long kernels have come.
 #include "support/MatrixTestSupport.h"
 
+#include "core/matrix/BareissTriangular.h"
 #include "core/matrix/CancelToken.h"
 #include "core/matrix/CertifiedEchelon.h"
 #include "core/matrix/FractionFree.h"
@@ -81,6 +82,10 @@ const std::string kSquare = "2 1 0 3; 1 -1 2 0; 0 3 1/2 1; 1 0 1 2";
 const std::string kSingular = "1 2 3 4 5 6 7; 2 4 6 8 10 12 14; 1 0 0 0 0 0 1; 0 1 0 0 0 1 0;"
                               "0 0 1 0 1 0 0; 0 0 0 1 0 0 0; 3 1 4 1 5 9 2";
 const std::string kWide = "0 2 4 1/3 5; 0 1 2 1 1; 0 3 6 4/3 6; 1 1 1 1 1";
+// Large enough for the upper triangular form to go through the primes.
+const std::string kEightByNine = "0 2 4 1/3 5 1 0 2 1; 0 1 2 1 1 3 1 0 2; 0 3 6 4/3 6 1 1 1 1;"
+                                 "1 1 1 1 1 2 3 4 5; 2 0 1 0 3 0 1 0 7; 5 4 3 2 1 0 1 2 3;"
+                                 "1 -1 1 -1 1 -1 1 -1 1; 9 8 7 6 5 4 3 2 1";
 const std::string kLongSquare =
     kLong + " 1 -" + kLong + "; 7 " + kLong + "/11 3; -" + kLong + " 2 " + kLong;
 
@@ -102,6 +107,7 @@ const KernelCase kKernels[] = {
     {"FractionFreeDeterminant", kSquare,
      [](FractionMatrix& m) { (void)fraction_free::Determinant(m.Elements(), m.Rows()); }},
     {"UpperTriangular", kWide, [](FractionMatrix& m) { m.UpperTriangular(); }},
+    {"UpperTriangularThroughPrimes", kEightByNine, [](FractionMatrix& m) { m.UpperTriangular(); }},
     {"Product", kSquare, [](FractionMatrix& m) { (void)Product(m, m); }},
     {"ProductLongEntries", kLongSquare, [](FractionMatrix& m) { (void)Product(m, m); }},
     {"Sum", kSquare, [](FractionMatrix& m) { (void)Sum(m, m); }},
@@ -232,6 +238,12 @@ const ProgressCase kProgressCases[] = {
      [](const FractionMatrix& m) {
          FractionMatrix copy = m;
          copy.UpperTriangular();
+     },
+     false, ProgressUnit::Prime, 0},
+    {"IntegerUpperTriangular",
+     [](const FractionMatrix& m) {
+         int interchanges = 0;
+         (void)bareiss::UpperTriangular(m.Elements(), m.Rows(), m.Cols(), &interchanges);
      },
      false, ProgressUnit::Column, 16},
 };
