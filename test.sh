@@ -3,8 +3,13 @@
 # the whole test suite headless. Exits non-zero when anything fails.
 #   ./test.sh          the normal build, in build-tests/
 #   ./test.sh --asan   the same with AddressSanitizer and UBSan, in build-asan/
+#   ./test.sh --aarch64  the Qt-free libraries and their tests cross-built for
+#                        ARM and run under qemu (scripts/test-aarch64.sh)
 set -euo pipefail
 cd "$(dirname "$0")"
+if [[ ${1:-} == --aarch64 ]]; then
+  exec ./scripts/test-aarch64.sh
+fi
 ./scripts/install-deps.sh
 
 dir=build-tests
@@ -18,6 +23,17 @@ cmake --build "$dir"
 export QT_QPA_PLATFORM=offscreen
 cd "$dir"
 ctest --output-on-failure -j "$(nproc)"
+
+# The arithmetic and matrix tests again with the wider vector paths switched
+# off, so that each path this processor has ran them: the suite above ran the
+# widest, these the plain and the AVX2 ones. Each program checks that the
+# level asked for is the one in force.
+for level in plain avx2; do
+  for program in tests/core/arith/arith_tests tests/core/matrix/matrix_tests; do
+    echo "VORLEN_VECTOR=$level $program"
+    VORLEN_VECTOR=$level "$program" --gtest_brief=1
+  done
+done
 
 # The fuzz targets, built with clang, run over their seed corpora only: a
 # few seconds that keep them compiling and passing. Fuzzing for longer is

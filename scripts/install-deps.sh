@@ -2,6 +2,9 @@
 # Installs the Debian packages Vorlen needs to build, test and run, and only
 # those that are missing: a machine that has them all is left alone (no
 # package-list refresh, no reinstall), so running this twice is harmless.
+#   scripts/install-deps.sh            what the normal and sanitizer builds need
+#   scripts/install-deps.sh --aarch64  what the ARM cross build and its run
+#                                      under qemu need (scripts/test-aarch64.sh)
 set -euo pipefail
 
 packages=(
@@ -15,6 +18,11 @@ packages=(
   clang libclang-rt-14-dev
   dpkg-dev file desktop-file-utils appstream appstream-util shared-mime-info man-db
 )
+if [[ ${1:-} == --aarch64 ]]; then
+  # The cross compiler brings the ARM C and C++ libraries that qemu runs the
+  # tests with; GoogleTest is built from the sources of googletest.
+  packages=(cmake ninja-build googletest g++-aarch64-linux-gnu qemu-user)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
