@@ -5,7 +5,7 @@
 #include "core/matrix/FractionFree.h"
 #include "core/matrix/FractionMatrix.h"
 #include "core/matrix/Multimodular.h"
-#include "core/matrix/SmallPrimeRank.h"
+#include "core/matrix/SmallPrimeElimination.h"
 
 bool FractionMatrix::EliminateBelow(int r, int c) {
     if (!HasRow(r) || !HasColumn(c) || E(r, c).IsZero())
