@@ -24,11 +24,11 @@ namespace dixon {
 inline constexpr std::int64_t kMaxEntry = std::int64_t(1) << 20;
 inline constexpr int kMaxSize = 1024;
 
-// det b of the n x n integer matrix given row-major; nothing when the method
-// does not apply (entries or size beyond the limits above, b singular
-// modulo the lifting prime), and the caller then uses another method. `liftingPrime` is for tests,
-// which pick small primes to make them unlucky. The entries are integers given as doubles (see
-// SmallEntry).
+// det b of the n x n integer matrix given row-major, its entries integers
+// given as doubles (see SmallEntry); nothing when the method does not apply
+// (entries or size beyond the limits above, b singular modulo the lifting
+// prime), and the caller then uses another method. `liftingPrime` is for
+// tests, which pick small primes to make them unlucky.
 std::optional<BigInt> Determinant(const std::vector<double>& b, int n,
                                   std::uint32_t liftingPrime = 0);
 

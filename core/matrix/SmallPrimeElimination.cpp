@@ -114,6 +114,11 @@ double Reduce(double v, std::uint32_t p) {
     return r;
 }
 
+// A residue in [0, p) moved within p/2 of zero, as a double.
+double Centre(std::uint64_t v, std::uint32_t p) {
+    return v > p / 2 ? static_cast<double>(v) - p : static_cast<double>(v);
+}
+
 // The residue in [0, p) of a centred one.
 std::uint64_t Normal(double x, std::uint32_t p) {
     const auto v = static_cast<std::int64_t>(x);
@@ -131,7 +136,7 @@ bool RowResidues(const Fraction* row, std::size_t nc, std::uint32_t p, double* o
         integral = row[j].Den().IsOneMagnitude();
     if (integral) {
         for (std::size_t j = 0; j < nc; ++j)
-            out[j] = Centred(Residue(row[j].Num(), p), p);
+            out[j] = Centre(Residue(row[j].Num(), p), p);
         return true;
     }
     dens.resize(nc);
@@ -151,7 +156,7 @@ bool RowResidues(const Fraction* row, std::size_t nc, std::uint32_t p, double* o
     for (std::size_t j = nc; j-- > 0;) {
         const auto before = static_cast<std::uint64_t>(out[j]);
         const std::uint64_t others = before * suffix % p;
-        out[j] = Centred(static_cast<std::int64_t>(others * Residue(row[j].Num(), p) % p), p);
+        out[j] = Centre(others * Residue(row[j].Num(), p) % p, p);
         suffix = suffix * dens[j] % p;
     }
     return true;
@@ -183,12 +188,11 @@ Eliminated Eliminate(std::vector<double*>& row, std::size_t nc, std::uint32_t p)
             e.oddInterchanges = !e.oddInterchanges;
         }
         const double* pivotRow = row[top];
-        const std::uint64_t inverse = modular::InvMod(Normal(pivotRow[c], p), p);
+        const double inverse = Centre(modular::InvMod(Normal(pivotRow[c], p), p), p);
         for (std::size_t i = top + 1; i < nr; ++i) {
             if (row[i][c] == 0)
                 continue;
-            const double f =
-                Centred(static_cast<std::int64_t>(Normal(row[i][c], p) * inverse % p), p);
+            const double f = Reduce(row[i][c] * inverse, p);
             row[i][c] = f;
             SubtractMultiple(row[i] + c + 1, pivotRow + c + 1, f, nc - c - 1, p);
         }
@@ -296,7 +300,7 @@ bool LuFactors::Factor(const double* a, std::size_t n, std::uint32_t p) {
         m_rowOrder[k] = static_cast<std::size_t>(m_row[k] - m_values.data()) / n;
         const std::uint64_t pivot = Normal(m_row[k][k], p);
         det = det * pivot % p;
-        m_inversePivot[k] = Centred(static_cast<std::int64_t>(modular::InvMod(pivot, p)), p);
+        m_inversePivot[k] = Centre(modular::InvMod(pivot, p), p);
     }
     m_determinant = e.oddInterchanges ? (p - det) % p : det;
     return true;
