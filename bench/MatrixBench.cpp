@@ -5,11 +5,13 @@
 
 #include "core/matrix/BareissTriangular.h"
 #include "core/matrix/FractionMatrix.h"
+#include "core/matrix/Multimodular.h"
 #include "core/matrix/SolveSystem.h"
 #include "core/matrix/StepCheck.h"
 
 #include <benchmark/benchmark.h>
 
+#include <limits>
 #include <random>
 
 namespace {
@@ -24,6 +26,19 @@ void BM_Determinant(benchmark::State& state) {
         benchmark::DoNotOptimize(m.Determinant());
 }
 BENCHMARK(BM_Determinant)->Arg(10)->Arg(20)->Arg(40)->Arg(99)->Unit(benchmark::kMillisecond);
+
+// The two routes of the determinant side by side, to place the size from
+// which the lifting is used: argument 1 is 1 for the lifting, 0 for every
+// prime's determinant.
+void BM_DeterminantRoute(benchmark::State& state) {
+    const FractionMatrix m = ReadBenchMatrix(Name("int", state));
+    const int dixonFrom = state.range(1) ? 1 : std::numeric_limits<int>::max();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(multimodular::Determinant(m.Elements(), m.Rows(), dixonFrom));
+}
+BENCHMARK(BM_DeterminantRoute)
+    ->ArgsProduct({{5, 10, 20, 40}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_Invert(benchmark::State& state) {
     const FractionMatrix m = ReadBenchMatrix(Name("int", state));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace modular {
 
@@ -12,8 +13,9 @@ constexpr std::uint64_t kBase = BigInt::kBase;
 constexpr std::uint64_t kWord = BigInt::kWordBase;
 constexpr std::uint64_t kWord2 = kWord * kWord; // two words
 
-// x = x * m + v in place on base-10^9 words (least significant first), for
-// m, v < 2^62. m is split into pieces below 10^9, so every column is the
+} // namespace
+
+// m is split into pieces below 10^9, so every column is the
 // carry and three products, within 64 bits.
 void MulAddWord(std::vector<std::uint32_t>& x, std::uint64_t m, std::uint64_t v) {
     const std::uint64_t m0 = m % kWord, m1 = m / kWord % kWord, m2 = m / kWord2;
@@ -31,8 +33,6 @@ void MulAddWord(std::vector<std::uint32_t>& x, std::uint64_t m, std::uint64_t v)
     while (x.size() > 1 && x.back() == 0)
         x.pop_back();
 }
-
-} // namespace
 
 double Log2Magnitude(const BigInt& x) {
     if (x.IsZero())
@@ -121,9 +121,22 @@ double Log2MinorBound(const std::vector<BigInt>& a, int rows, int cols) {
     return std::min(byRows, byColumns);
 }
 
-Crt::Crt(std::size_t k) : m_radix(k), m_inverse(k) {
+namespace {
+
+std::vector<std::uint64_t> FirstWordPrimes(std::size_t k) {
+    std::vector<std::uint64_t> primes;
     for (std::size_t i = 0; i < k; ++i)
-        m_primes.push_back(WordPrime(i));
+        primes.push_back(WordPrime(i));
+    return primes;
+}
+
+} // namespace
+
+Crt::Crt(std::size_t k) : Crt(FirstWordPrimes(k)) {}
+
+Crt::Crt(std::vector<std::uint64_t> primes)
+    : m_primes(std::move(primes)), m_radix(m_primes.size()), m_inverse(m_primes.size()) {
+    const std::size_t k = m_primes.size();
     for (std::size_t i = 1; i < k; ++i) {
         const std::uint64_t p = m_primes[i];
         std::uint64_t prefix = 1;

@@ -35,11 +35,17 @@ double Log2MinorBound(const std::vector<BigInt>& a, int n);
 // of any size.
 double Log2MinorBound(const std::vector<BigInt>& a, int rows, int cols);
 
-// Reconstructs integers from their residues modulo the first k word primes
+// x = x * m + v in place on base-10^9 words (least significant first, as
+// BigInt::Words), for m, v < 2^62.
+void MulAddWord(std::vector<std::uint32_t>& x, std::uint64_t m, std::uint64_t v);
+
+// Reconstructs integers from their residues modulo the first k word primes,
+// or modulo given primes falling in size, each below twice the next
 // (Garner's mixed radix form), in the symmetric range around zero.
 class Crt {
 public:
     explicit Crt(std::size_t k);
+    explicit Crt(std::vector<std::uint64_t> primes);
     std::size_t Count() const { return m_primes.size(); }
     std::uint64_t Prime(std::size_t i) const { return m_primes[i]; }
     // residues[i] is the value modulo Prime(i).

@@ -52,12 +52,12 @@ bool IsPrime(std::uint64_t n) {
 
 } // namespace
 
-std::uint64_t WordPrime(std::size_t i) {
-    static std::mutex mutex;
-    static std::vector<std::uint64_t> primes;
-    const std::lock_guard<std::mutex> lock(mutex);
-    std::uint64_t candidate =
-        primes.empty() ? (std::uint64_t(1) << kPrimeBits) - 1 : primes.back() - 2;
+namespace {
+
+// The i-th prime counting down from `top`, with the list found so far.
+std::uint64_t PrimeCountingDown(std::vector<std::uint64_t>& primes, std::uint64_t top,
+                                std::size_t i) {
+    std::uint64_t candidate = primes.empty() ? top : primes.back() - 2;
     while (primes.size() <= i) {
         while (!IsPrime(candidate))
             candidate -= 2;
@@ -65,6 +65,22 @@ std::uint64_t WordPrime(std::size_t i) {
         candidate -= 2;
     }
     return primes[i];
+}
+
+} // namespace
+
+std::uint64_t WordPrime(std::size_t i) {
+    static std::mutex mutex;
+    static std::vector<std::uint64_t> primes;
+    const std::lock_guard<std::mutex> lock(mutex);
+    return PrimeCountingDown(primes, (std::uint64_t(1) << kPrimeBits) - 1, i);
+}
+
+std::uint64_t SmallPrime(std::size_t i) {
+    static std::mutex mutex;
+    static std::vector<std::uint64_t> primes;
+    const std::lock_guard<std::mutex> lock(mutex);
+    return PrimeCountingDown(primes, (std::uint64_t(1) << kSmallPrimeBits) - 1, i);
 }
 
 std::uint64_t InvMod(std::uint64_t a, std::uint64_t p) {

@@ -19,6 +19,10 @@ __extension__ using U128 = unsigned __int128;
 inline constexpr int kPrimeBits = 50;
 // Thread-safe; the list grows on demand and is kept.
 std::uint64_t WordPrime(std::size_t i);
+// The i-th prime counted down from 2^24, for the eliminations in double
+// precision (SmallPrimeElimination.h); thread-safe like WordPrime.
+inline constexpr int kSmallPrimeBits = 24;
+std::uint64_t SmallPrime(std::size_t i);
 
 inline std::uint64_t AddMod(std::uint64_t a, std::uint64_t b, std::uint64_t p) {
     const std::uint64_t s = a + b;

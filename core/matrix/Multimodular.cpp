@@ -2,11 +2,13 @@
 
 #include "core/matrix/CancelToken.h"
 #include "core/matrix/Crt.h"
+#include "core/matrix/DixonDeterminant.h"
 #include "core/matrix/ModularElimination.h"
 #include "core/matrix/ScaledRows.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace multimodular {
@@ -47,10 +49,46 @@ BigInt IntegerResults(const std::vector<BigInt>& a, int n, std::vector<BigInt>* 
     return crt.Reconstruct(detResidues.data());
 }
 
+// The entries as doubles when all are integers within the lifting's limit.
+std::optional<std::vector<double>> SmallIntegers(const std::vector<Fraction>& elements) {
+    std::vector<double> a(elements.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (!elements[i].Den().IsOneMagnitude())
+            return std::nullopt;
+        const auto v = dixon::SmallEntry(elements[i].Num());
+        if (!v)
+            return std::nullopt;
+        a[i] = *v;
+    }
+    return a;
+}
+
+std::optional<std::vector<double>> SmallIntegers(const std::vector<BigInt>& entries) {
+    std::vector<double> a(entries.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto v = dixon::SmallEntry(entries[i]);
+        if (!v)
+            return std::nullopt;
+        a[i] = *v;
+    }
+    return a;
+}
+
 } // namespace
 
-Fraction Determinant(const std::vector<Fraction>& elements, int n) {
+Fraction Determinant(const std::vector<Fraction>& elements, int n, int dixonFrom) {
+    if (n >= dixonFrom) {
+        // Integer entries go straight to the lifting; others are scaled to
+        // integers first.
+        if (auto small = SmallIntegers(elements))
+            if (auto det = dixon::Determinant(*small, n))
+                return Fraction(std::move(*det), BigInt(1));
+    }
     ScaledRows s = ScaleRowsToIntegers(elements, n, n);
+    if (n >= dixonFrom)
+        if (auto small = SmallIntegers(s.a))
+            if (auto det = dixon::Determinant(*small, n))
+                return Fraction(std::move(*det), std::move(s.scale));
     return Fraction(IntegerResults(s.a, n, nullptr), std::move(s.scale));
 }
 

@@ -15,8 +15,15 @@
 
 namespace multimodular {
 
-// The determinant of the n x n matrix given row-major (n >= 1).
-Fraction Determinant(const std::vector<Fraction>& elements, int n);
+// From this size up the determinant starts from the divisor that p-adic
+// lifting finds (DixonDeterminant.h); below it, and when lifting does not
+// apply, every prime's determinant is rebuilt. Measured by
+// BM_DeterminantRoute: the lifting is 1.25x slower at 20, 1.35x faster at 40.
+inline constexpr int kDixonFrom = 30;
+
+// The determinant of the n x n matrix given row-major (n >= 1). Tests pass
+// dixonFrom to push small matrices through either path.
+Fraction Determinant(const std::vector<Fraction>& elements, int n, int dixonFrom = kDixonFrom);
 
 // The adjugate of the n x n matrix given row-major (n >= 1), and its
 // determinant in *determinant.

@@ -1,10 +1,12 @@
 // The whole-matrix reductions of FractionMatrix.
 #include "core/matrix/BareissTriangular.h"
+#include "core/matrix/CancelToken.h"
 #include "core/matrix/CertifiedEchelon.h"
 #include "core/matrix/FractionFree.h"
 #include "core/matrix/FractionMatrix.h"
 #include "core/matrix/ModularTriangular.h"
 #include "core/matrix/Multimodular.h"
+#include "core/matrix/SmallPrimeElimination.h"
 
 #include <algorithm>
 #include <optional>
@@ -29,7 +31,19 @@ void FractionMatrix::ReduceRowEchelon() {
     // one a pivot on the first nonzero element of each column gives.
     if (IsEmpty())
         return;
-    // The rank profile modulo a prime, certified; the fraction-free
+    // Rank equal to the column count modulo a prime proves it over the
+    // rationals: every column has a pivot, and the form is the identity
+    // over zero rows. One elimination modulo a small prime settles it.
+    if (m_rows >= m_cols && small_prime::RankModPrime(m_elements, m_rows, m_cols) == m_cols) {
+        static const Fraction kZero, kOne(1);
+        for (int i = 1; i <= m_rows; ++i) {
+            CheckCancelled();
+            for (int j = 1; j <= m_cols; ++j)
+                E(i, j) = i == j ? kOne : kZero;
+        }
+        return;
+    }
+    // Otherwise the rank profile modulo a prime, certified; the fraction-free
     // elimination when no prime certifies it.
     if (auto r = certified_echelon::ReducedRowEchelon(m_elements, m_rows, m_cols))
         m_elements = std::move(*r);
