@@ -7,8 +7,9 @@
 // word with room for sums: every quadratic loop does a fifth of the work of
 // four-digit limbs.
 //
-// The fast methods (Karatsuba multiplication, Knuth's division, Lehmer's
-// gcd on 64-bit binary words) are what BigInt uses. The simple schoolbook
+// The fast methods (Karatsuba and number-theoretic transforms for the
+// product, Knuth's division, Lehmer's gcd on 64-bit binary words) are what
+// BigInt uses. The simple schoolbook
 // methods stay here as well: they are the base cases of the fast ones and
 // the reference the tests compare the fast ones against.
 #pragma once
@@ -31,7 +32,7 @@ constexpr std::size_t kKaratsubaThreshold = 128;
 // The limb count of the shorter factor from which the product goes through
 // number-theoretic transforms (BigIntNtt.h), measured on the development
 // machine.
-constexpr std::size_t kNttThreshold = 1000;
+constexpr std::size_t kNttThreshold = 176;
 
 // Where the product changes method, as limb counts of the shorter factor.
 struct MulThresholds {

@@ -137,8 +137,8 @@ RootTables& TablesFor(int prime, std::size_t halfLength) {
 [[gnu::always_inline]] inline void ForwardStage(U32* a, std::size_t n, std::size_t h, const U32* w,
                                                 const U32* wq, U32 p) {
     for (std::size_t s = 0; s < n; s += 2 * h) {
-        U32* x = a + s;
-        U32* y = x + h;
+        U32* __restrict x = a + s;
+        U32* __restrict y = a + s + h;
         for (std::size_t j = 0; j < h; ++j) {
             const U32 u = x[j], v = y[j];
             x[j] = Reduce(u + v, p);
@@ -151,8 +151,8 @@ RootTables& TablesFor(int prime, std::size_t halfLength) {
 [[gnu::always_inline]] inline void InverseStage(U32* a, std::size_t n, std::size_t h, const U32* w,
                                                 const U32* wq, U32 p) {
     for (std::size_t s = 0; s < n; s += 2 * h) {
-        U32* x = a + s;
-        U32* y = x + h;
+        U32* __restrict x = a + s;
+        U32* __restrict y = a + s + h;
         for (std::size_t j = 0; j < h; ++j) {
             const U32 u = x[j], v = MulShoup(y[j], w[j], wq[j], p);
             x[j] = Reduce(u + v, p);
@@ -161,70 +161,83 @@ RootTables& TablesFor(int prime, std::size_t halfLength) {
     }
 }
 
-// The stages of half-length below 8 have inner loops too short for the
-// vector units; with the length a constant the compiler runs them across
-// blocks instead.
-template <std::size_t H>
-[[gnu::always_inline]] inline void ForwardStageFixed(U32* a, std::size_t n, const U32* w,
-                                                     const U32* wq, U32 p) {
-    for (std::size_t s = 0; s < n; s += 2 * H) {
-        U32* x = a + s;
-        U32* y = x + H;
-        for (std::size_t j = 0; j < H; ++j) {
-            const U32 u = x[j], v = y[j];
-            x[j] = Reduce(u + v, p);
-            y[j] = MulShoup(u - v + p, w[j], wq[j], p);
+// The stages of half-length below 16 have inner loops too short for the
+// vector units. Sixteen blocks of 16 residues are transposed into a square,
+// where those stages run across the blocks, one row operation per butterfly
+// with the root the same in every lane, and transposed back.
+constexpr std::size_t kShort = 16;
+constexpr std::size_t kSquare = kShort * kShort;
+
+[[gnu::always_inline]] inline void Transpose(U32 (&m)[kShort][kShort], U32* a, bool into) {
+    for (std::size_t b = 0; b < kShort; ++b)
+        for (std::size_t j = 0; j < kShort; ++j) {
+            if (into)
+                m[j][b] = a[b * kShort + j];
+            else
+                a[b * kShort + j] = m[j][b];
         }
+}
+
+[[gnu::always_inline]] inline void ForwardShortStages(U32* a, std::size_t n, const U32* w,
+                                                      const U32* wq, U32 p) {
+    alignas(64) U32 m[kShort][kShort];
+    for (std::size_t g = 0; g < n; g += kSquare) {
+        Transpose(m, a + g, true);
+        for (std::size_t h = kShort / 2; h >= 1; h /= 2)
+            for (std::size_t s = 0; s < kShort; s += 2 * h)
+                for (std::size_t j = 0; j < h; ++j) {
+                    const U32 wj = w[h + j], wqj = wq[h + j];
+                    U32* __restrict x = m[s + j];
+                    U32* __restrict y = m[s + j + h];
+                    for (std::size_t lane = 0; lane < kShort; ++lane) {
+                        const U32 u = x[lane], v = y[lane];
+                        x[lane] = Reduce(u + v, p);
+                        y[lane] = MulShoup(u - v + p, wj, wqj, p);
+                    }
+                }
+        Transpose(m, a + g, false);
     }
 }
 
-template <std::size_t H>
-[[gnu::always_inline]] inline void InverseStageFixed(U32* a, std::size_t n, const U32* w,
-                                                     const U32* wq, U32 p) {
-    for (std::size_t s = 0; s < n; s += 2 * H) {
-        U32* x = a + s;
-        U32* y = x + H;
-        for (std::size_t j = 0; j < H; ++j) {
-            const U32 u = x[j], v = MulShoup(y[j], w[j], wq[j], p);
-            x[j] = Reduce(u + v, p);
-            y[j] = Reduce(u - v + p, p);
-        }
+[[gnu::always_inline]] inline void InverseShortStages(U32* a, std::size_t n, const U32* w,
+                                                      const U32* wq, U32 p) {
+    alignas(64) U32 m[kShort][kShort];
+    for (std::size_t g = 0; g < n; g += kSquare) {
+        Transpose(m, a + g, true);
+        for (std::size_t h = 1; h < kShort; h *= 2)
+            for (std::size_t s = 0; s < kShort; s += 2 * h)
+                for (std::size_t j = 0; j < h; ++j) {
+                    const U32 wj = w[h + j], wqj = wq[h + j];
+                    U32* __restrict x = m[s + j];
+                    U32* __restrict y = m[s + j + h];
+                    for (std::size_t lane = 0; lane < kShort; ++lane) {
+                        const U32 u = x[lane], v = MulShoup(y[lane], wj, wqj, p);
+                        x[lane] = Reduce(u + v, p);
+                        y[lane] = Reduce(u - v + p, p);
+                    }
+                }
+        Transpose(m, a + g, false);
     }
 }
 
+// Transforms shorter than the square run every stage in place.
 [[gnu::always_inline]] inline void ForwardLoop(U32* a, std::size_t n, const RootTables& t, U32 p) {
     const U32* w = t.w.data();
     const U32* wq = t.wq.data();
-    std::size_t h = n / 2;
-    for (; h >= 8; h /= 2)
+    const std::size_t last = n >= kSquare ? kShort : 1;
+    for (std::size_t h = n / 2; h >= last; h /= 2)
         ForwardStage(a, n, h, w + h, wq + h, p);
-    if (h == 4) {
-        ForwardStageFixed<4>(a, n, w + 4, wq + 4, p);
-        h = 2;
-    }
-    if (h == 2) {
-        ForwardStageFixed<2>(a, n, w + 2, wq + 2, p);
-        h = 1;
-    }
-    if (h == 1)
-        ForwardStageFixed<1>(a, n, w + 1, wq + 1, p);
+    if (n >= kSquare)
+        ForwardShortStages(a, n, w, wq, p);
 }
 
 [[gnu::always_inline]] inline void InverseLoop(U32* a, std::size_t n, const RootTables& t, U32 p) {
     const U32* w = t.iw.data();
     const U32* wq = t.iwq.data();
     std::size_t h = 1;
-    if (h < n) {
-        InverseStageFixed<1>(a, n, w + 1, wq + 1, p);
-        h = 2;
-    }
-    if (h < n) {
-        InverseStageFixed<2>(a, n, w + 2, wq + 2, p);
-        h = 4;
-    }
-    if (h < n) {
-        InverseStageFixed<4>(a, n, w + 4, wq + 4, p);
-        h = 8;
+    if (n >= kSquare) {
+        InverseShortStages(a, n, w, wq, p);
+        h = kShort;
     }
     for (; h < n; h *= 2)
         InverseStage(a, n, h, w + h, wq + h, p);
@@ -242,106 +255,93 @@ template <std::size_t H>
     }
 }
 
-void ForwardPlain(U32* a, std::size_t n, const RootTables& t, U32 p) {
-    ForwardLoop(a, n, t, p);
-}
-void InversePlain(U32* a, std::size_t n, const RootTables& t, U32 p) {
-    InverseLoop(a, n, t, p);
-}
-void PointwisePlain(U32* a, const U32* b, std::size_t n, U32 p, U32 negInv, U32 k, U32 kq) {
-    PointwiseLoop(a, b, n, p, negInv, k, kq);
+// Garner's mixed radix form of each column from its residues r0, r1, r2:
+// c = x0 + p0 x1 + p0 p1 x2 with x0 = r0 < p0, x1 < p1 and x2 < p2, written
+// over r1 and r2. Every step is a residue operation below 2^32.
+constexpr U32 kInv01 = U32(InvMod(kP0 % kP1, kP1));
+constexpr U32 kInv012 = U32(InvMod(kP0 * kP1 % kP2, kP2));
+constexpr U32 kP0ModP2 = U32(kP0 % kP2);
+
+[[gnu::always_inline]] inline void GarnerLoop(const U32* __restrict r0, U32* __restrict r1,
+                                              U32* __restrict r2, std::size_t n) {
+    constexpr U32 p1 = U32(kP1), p2 = U32(kP2);
+    constexpr U32 inv01q = ShoupOf(kInv01, p1), inv012q = ShoupOf(kInv012, p2);
+    constexpr U32 p0q = ShoupOf(kP0ModP2, p2);
+    for (std::size_t i = 0; i < n; ++i) {
+        const U32 x0 = r0[i]; // below p0 < 2 p1 and < 2 p2
+        const U32 x1 = MulShoup(r1[i] + p1 - Reduce(x0, p1), kInv01, inv01q, p1);
+        const U32 low = Reduce(Reduce(x0, p2) + MulShoup(x1, kP0ModP2, p0q, p2), p2);
+        r1[i] = x1;
+        r2[i] = MulShoup(r2[i] + p2 - low, kInv012, inv012q, p2);
+    }
 }
 
+// The loops compiled for each vector level.
+struct Kernels {
+    void (*forward)(U32*, std::size_t, const RootTables&, U32);
+    void (*inverse)(U32*, std::size_t, const RootTables&, U32);
+    void (*pointwise)(U32*, const U32*, std::size_t, U32, U32, U32, U32);
+    void (*garner)(const U32*, U32*, U32*, std::size_t);
+};
+
+#define VORLEN_NTT_KERNELS(NAME, TARGET)                                                           \
+    TARGET void Forward##NAME(U32* a, std::size_t n, const RootTables& t, U32 p) {                 \
+        ForwardLoop(a, n, t, p);                                                                   \
+    }                                                                                              \
+    TARGET void Inverse##NAME(U32* a, std::size_t n, const RootTables& t, U32 p) {                 \
+        InverseLoop(a, n, t, p);                                                                   \
+    }                                                                                              \
+    TARGET void Pointwise##NAME(U32* a, const U32* b, std::size_t n, U32 p, U32 negInv, U32 k,     \
+                                U32 kq) {                                                          \
+        PointwiseLoop(a, b, n, p, negInv, k, kq);                                                  \
+    }                                                                                              \
+    TARGET void Garner##NAME(const U32* r0, U32* r1, U32* r2, std::size_t n) {                     \
+        GarnerLoop(r0, r1, r2, n);                                                                 \
+    }                                                                                              \
+    constexpr Kernels k##NAME{Forward##NAME, Inverse##NAME, Pointwise##NAME, Garner##NAME};
+
+VORLEN_NTT_KERNELS(Plain, )
 #ifdef VORLEN_X86_VECTORS
-__attribute__((target("avx2"))) void ForwardAvx2(U32* a, std::size_t n, const RootTables& t,
-                                                 U32 p) {
-    ForwardLoop(a, n, t, p);
-}
-__attribute__((target("avx2"))) void InverseAvx2(U32* a, std::size_t n, const RootTables& t,
-                                                 U32 p) {
-    InverseLoop(a, n, t, p);
-}
-__attribute__((target("avx2"))) void PointwiseAvx2(U32* a, const U32* b, std::size_t n, U32 p,
-                                                   U32 negInv, U32 k, U32 kq) {
-    PointwiseLoop(a, b, n, p, negInv, k, kq);
-}
-__attribute__((target("avx512f"))) void ForwardAvx512(U32* a, std::size_t n, const RootTables& t,
-                                                      U32 p) {
-    ForwardLoop(a, n, t, p);
-}
-__attribute__((target("avx512f"))) void InverseAvx512(U32* a, std::size_t n, const RootTables& t,
-                                                      U32 p) {
-    InverseLoop(a, n, t, p);
-}
-__attribute__((target("avx512f"))) void PointwiseAvx512(U32* a, const U32* b, std::size_t n, U32 p,
-                                                        U32 negInv, U32 k, U32 kq) {
-    PointwiseLoop(a, b, n, p, negInv, k, kq);
-}
+VORLEN_NTT_KERNELS(Avx2, __attribute__((target("avx2"))))
+VORLEN_NTT_KERNELS(Avx512, __attribute__((target("avx512f"))))
 #endif
+#undef VORLEN_NTT_KERNELS
 
-void Forward(U32* a, std::size_t n, const RootTables& t, U32 p) {
+const Kernels& KernelsInForce() {
 #ifdef VORLEN_X86_VECTORS
     switch (vector_level::LevelInForce()) {
     case vector_level::VectorLevel::Avx512:
-        return ForwardAvx512(a, n, t, p);
+        return kAvx512;
     case vector_level::VectorLevel::Avx2:
-        return ForwardAvx2(a, n, t, p);
+        return kAvx2;
     case vector_level::VectorLevel::Plain:
         break;
     }
 #endif
-    ForwardPlain(a, n, t, p);
-}
-
-void Inverse(U32* a, std::size_t n, const RootTables& t, U32 p) {
-#ifdef VORLEN_X86_VECTORS
-    switch (vector_level::LevelInForce()) {
-    case vector_level::VectorLevel::Avx512:
-        return InverseAvx512(a, n, t, p);
-    case vector_level::VectorLevel::Avx2:
-        return InverseAvx2(a, n, t, p);
-    case vector_level::VectorLevel::Plain:
-        break;
-    }
-#endif
-    InversePlain(a, n, t, p);
-}
-
-void Pointwise(U32* a, const U32* b, std::size_t n, U32 p, U32 negInv, U32 k, U32 kq) {
-#ifdef VORLEN_X86_VECTORS
-    switch (vector_level::LevelInForce()) {
-    case vector_level::VectorLevel::Avx512:
-        return PointwiseAvx512(a, b, n, p, negInv, k, kq);
-    case vector_level::VectorLevel::Avx2:
-        return PointwiseAvx2(a, b, n, p, negInv, k, kq);
-    case vector_level::VectorLevel::Plain:
-        break;
-    }
-#endif
-    PointwisePlain(a, b, n, p, negInv, k, kq);
+    return kPlain;
 }
 
 // The cyclic convolution of a and b modulo prime number `prime`, of length
 // n, into res[0..n).
 void ConvolveModPrime(int prime, const Limb* a, std::size_t na, const Limb* b, std::size_t nb,
-                      bool square, std::size_t n, std::vector<U32>& res,
+                      bool square, std::size_t n, const Kernels& kernels, std::vector<U32>& res,
                       std::vector<U32>& scratch) {
     const U32 p = kPrimes[prime].p;
     const RootTables& t = TablesFor(prime, n / 2);
     res.assign(n, 0);
     std::copy(a, a + na, res.begin()); // limbs are below every prime
-    Forward(res.data(), n, t, p);
+    kernels.forward(res.data(), n, t, p);
     const U32* other = res.data();
     if (!square) {
         scratch.assign(n, 0);
         std::copy(b, b + nb, scratch.begin());
-        Forward(scratch.data(), n, t, p);
+        kernels.forward(scratch.data(), n, t, p);
         other = scratch.data();
     }
     // k = 2^32 / n mod p: Montgomery's product leaves a factor 2^-32.
     const U32 k = U32((U64(1) << 32) % p * InvMod(n % p, p) % p);
-    Pointwise(res.data(), other, n, p, NegInverse32(p), k, ShoupOf(k, p));
-    Inverse(res.data(), n, t, p);
+    kernels.pointwise(res.data(), other, n, p, NegInverse32(p), k, ShoupOf(k, p));
+    kernels.inverse(res.data(), n, t, p);
 }
 
 } // namespace
@@ -354,29 +354,23 @@ void MulNtt(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* 
     // The product has na + nb - 1 columns with products in them.
     const std::size_t n = std::bit_ceil(limbs - 1);
     thread_local std::vector<U32> res[3], scratch;
+    const Kernels& kernels = KernelsInForce();
     for (int prime = 0; prime < 3; ++prime)
-        ConvolveModPrime(prime, a, na, b, nb, square, n, res[prime], scratch);
+        ConvolveModPrime(prime, a, na, b, nb, square, n, kernels, res[prime], scratch);
+    kernels.garner(res[0].data(), res[1].data(), res[2].data(), n);
 
-    // Garner's mixed radix form of each column, c = x0 + p0 x1 + p0 p1 x2
-    // with x0 < p0, x1 < p1, x2 < p2, added in base 10^9: p0 and p0 p1 are
-    // written in limbs, so each digit takes a few products below 2^62.
-    constexpr U64 kInv01 = InvMod(kP0 % kP1, kP1);
-    constexpr U64 kInv012 = InvMod(kP0 * kP1 % kP2, kP2);
+    // c = x0 + p0 x1 + p0 p1 x2 added in base 10^9: p0 and p0 p1 are written
+    // in limbs, so each digit takes a few products below 2^62 and the running
+    // sums stay below 2^63.
     constexpr U64 kP0Limb[2] = {kP0 % kBase, kP0 / kBase};
     constexpr U64 kP01 = kP0 * kP1;
     constexpr U64 kP01Limb[3] = {kP01 % kBase, kP01 / kBase % kBase, kP01 / kBase / kBase};
     static_assert(kP01Limb[2] < kBase && kP0Limb[1] < kBase);
     U64 next = 0, afterNext = 0;
     for (std::size_t i = 0; i < limbs; ++i) {
-        U64 x0 = 0, x1 = 0, x2 = 0;
-        if (i < n) {
-            x0 = res[0][i];
-            const U64 r1 = res[1][i], r2 = res[2][i];
-            const U64 x0mod1 = x0 >= kP1 ? x0 - kP1 : x0;
-            x1 = (r1 + kP1 - x0mod1) * kInv01 % kP1;
-            const U64 low = (x0 + kP0 * x1) % kP2;
-            x2 = (r2 + kP2 - low) * kInv012 % kP2;
-        }
+        const bool column = i < n; // the last limb may lie past the transform
+        const U64 x0 = column ? res[0][i] : 0, x1 = column ? res[1][i] : 0,
+                  x2 = column ? res[2][i] : 0;
         const U64 v = next + x0 + x1 * kP0Limb[0] + x2 * kP01Limb[0];
         const U64 carry = v / kBase;
         out[i] = Limb(v - carry * kBase);
