@@ -58,6 +58,8 @@ static_assert((std::size_t(1) << kPrimes[2].twoAdicity) >= kNttMaxLimbs &&
                   kPrimes[2].twoAdicity <= kPrimes[1].twoAdicity &&
                   kPrimes[1].twoAdicity <= kPrimes[0].twoAdicity,
               "a transform of the longest product's length needs a root of that order");
+static_assert((kP0 - 1) % 3 == 0 && (kP1 - 1) % 3 == 0 && (kP2 - 1) % 3 == 0,
+              "lengths of three times a power of two need cube roots of unity");
 static_assert(kP0 < (U64(1) << 31) && kP1 < (U64(1) << 31) && kP2 < (U64(1) << 31) &&
                   kP0 < 2 * kP1 && kP0 > kBase && kP1 > kBase && kP2 > kBase,
               "residue arithmetic assumes primes between the base and 2^31, p0 < 2 p1");
@@ -133,32 +135,80 @@ RootTables& TablesFor(int prime, std::size_t halfLength) {
     return t;
 }
 
+// The twists of the first step of a transform of length 3m: for t of order
+// 3m, t^j and t^2j for j < m with Shoup companions, and the same for t^-1,
+// each in its own array so the step reads them in order. Kept for every m
+// used, so a table is made once per length.
+struct TwistTables {
+    std::vector<U32> w1, w1q, w2, w2q, iw1, iw1q, iw2, iw2q;
+    U32 omega = 0, omegaq = 0; // t^m, a cube root of unity
+};
+
+const TwistTables& TwistsFor(int prime, std::size_t m) {
+    thread_local std::vector<TwistTables> tables[3];
+    const auto exponent = static_cast<std::size_t>(std::countr_zero(m));
+    if (tables[prime].size() <= exponent)
+        tables[prime].resize(exponent + 1);
+    TwistTables& t = tables[prime][exponent];
+    if (!t.w1.empty())
+        return t;
+    const U32 p = kPrimes[prime].p;
+    const U64 root = PowMod(kPrimes[prime].generator, (p - 1) / (3 * m), p);
+    const U64 inverse = InvMod(root, p);
+    const auto fill = [&](std::vector<U32>& w, std::vector<U32>& wq, U64 step) {
+        w.resize(m);
+        wq.resize(m);
+        U64 x = 1;
+        for (std::size_t j = 0; j < m; ++j, x = x * step % p) {
+            w[j] = U32(x);
+            wq[j] = ShoupOf(U32(x), p);
+        }
+    };
+    fill(t.w1, t.w1q, root);
+    fill(t.w2, t.w2q, root * root % p);
+    fill(t.iw1, t.iw1q, inverse);
+    fill(t.iw2, t.iw2q, inverse * inverse % p);
+    t.omega = U32(PowMod(root, m, p));
+    t.omegaq = ShoupOf(t.omega, p);
+    return t;
+}
+
+// The butterflies of one block, x = a[s..s+h), y = a[s+h..s+2h); the
+// arrays are parameters marked restrict, which the vectoriser trusts.
+[[gnu::always_inline]] inline void ForwardButterflies(U32* __restrict x, U32* __restrict y,
+                                                      const U32* __restrict w,
+                                                      const U32* __restrict wq, std::size_t h,
+                                                      U32 p) {
+    for (std::size_t j = 0; j < h; ++j) {
+        const U32 u = x[j], v = y[j];
+        x[j] = Reduce(u + v, p);
+        y[j] = MulShoup(u - v + p, w[j], wq[j], p);
+    }
+}
+
+[[gnu::always_inline]] inline void InverseButterflies(U32* __restrict x, U32* __restrict y,
+                                                      const U32* __restrict w,
+                                                      const U32* __restrict wq, std::size_t h,
+                                                      U32 p) {
+    for (std::size_t j = 0; j < h; ++j) {
+        const U32 u = x[j], v = MulShoup(y[j], w[j], wq[j], p);
+        x[j] = Reduce(u + v, p);
+        y[j] = Reduce(u - v + p, p);
+    }
+}
+
 // One stage of the forward transform, half-length h.
 [[gnu::always_inline]] inline void ForwardStage(U32* a, std::size_t n, std::size_t h, const U32* w,
                                                 const U32* wq, U32 p) {
-    for (std::size_t s = 0; s < n; s += 2 * h) {
-        U32* __restrict x = a + s;
-        U32* __restrict y = a + s + h;
-        for (std::size_t j = 0; j < h; ++j) {
-            const U32 u = x[j], v = y[j];
-            x[j] = Reduce(u + v, p);
-            y[j] = MulShoup(u - v + p, w[j], wq[j], p);
-        }
-    }
+    for (std::size_t s = 0; s < n; s += 2 * h)
+        ForwardButterflies(a + s, a + s + h, w, wq, h, p);
 }
 
 // One stage of the inverse transform, half-length h.
 [[gnu::always_inline]] inline void InverseStage(U32* a, std::size_t n, std::size_t h, const U32* w,
                                                 const U32* wq, U32 p) {
-    for (std::size_t s = 0; s < n; s += 2 * h) {
-        U32* __restrict x = a + s;
-        U32* __restrict y = a + s + h;
-        for (std::size_t j = 0; j < h; ++j) {
-            const U32 u = x[j], v = MulShoup(y[j], w[j], wq[j], p);
-            x[j] = Reduce(u + v, p);
-            y[j] = Reduce(u - v + p, p);
-        }
-    }
+    for (std::size_t s = 0; s < n; s += 2 * h)
+        InverseButterflies(a + s, a + s + h, w, wq, h, p);
 }
 
 // The stages of half-length below 16 have inner loops too short for the
@@ -243,6 +293,56 @@ constexpr std::size_t kSquare = kShort * kShort;
         InverseStage(a, n, h, w + h, wq + h, p);
 }
 
+// The first step of a transform of length 3m (decimation in frequency):
+// with x_q = a[j + qm] and w a cube root of unity, block r becomes
+// (x0 + w^r x1 + w^2r x2) t^(rj) for t of order 3m, so that each block's
+// transform of length m gives the values at the points of one residue
+// class modulo 3. w^2 = -1 - w leaves one product by w.
+// The arrays are parameters marked restrict, which the vectoriser trusts.
+[[gnu::always_inline]] inline void
+ForwardThreeBody(U32* __restrict x, U32* __restrict y, U32* __restrict z, const U32* __restrict w1,
+                 const U32* __restrict w1q, const U32* __restrict w2, const U32* __restrict w2q,
+                 std::size_t m, U32 omega, U32 omegaq, U32 p) {
+    for (std::size_t j = 0; j < m; ++j) {
+        const U32 x0 = x[j], x1 = y[j], x2 = z[j];
+        const U32 d = MulShoup(x1 - x2 + p, omega, omegaq, p);
+        x[j] = Reduce(Reduce(x0 + x1, p) + x2, p);
+        const U32 y1 = Reduce(Reduce(x0 - x2 + p, p) + d, p);
+        const U32 y2 = Reduce(Reduce(x0 - x1 + p, p) - d + p, p);
+        y[j] = MulShoup(y1, w1[j], w1q[j], p);
+        z[j] = MulShoup(y2, w2[j], w2q[j], p);
+    }
+}
+
+[[gnu::always_inline]] inline void ForwardThreeLoop(U32* a, std::size_t m, const TwistTables& t,
+                                                    U32 p) {
+    ForwardThreeBody(a, a + m, a + 2 * m, t.w1.data(), t.w1q.data(), t.w2.data(), t.w2q.data(), m,
+                     t.omega, t.omegaq, p);
+}
+
+// Its inverse, after each block's inverse transform: u_r = block r's entry times t^(-rj), and a[j +
+// qm] is the sum of u_r w^(-qr).
+[[gnu::always_inline]] inline void
+InverseThreeBody(U32* __restrict x, U32* __restrict y, U32* __restrict z, const U32* __restrict w1,
+                 const U32* __restrict w1q, const U32* __restrict w2, const U32* __restrict w2q,
+                 std::size_t m, U32 omega, U32 omegaq, U32 p) {
+    for (std::size_t j = 0; j < m; ++j) {
+        const U32 u0 = x[j];
+        const U32 u1 = MulShoup(y[j], w1[j], w1q[j], p);
+        const U32 u2 = MulShoup(z[j], w2[j], w2q[j], p);
+        const U32 d = MulShoup(u1 - u2 + p, omega, omegaq, p);
+        x[j] = Reduce(Reduce(u0 + u1, p) + u2, p);
+        y[j] = Reduce(Reduce(u0 - u1 + p, p) - d + p, p);
+        z[j] = Reduce(Reduce(u0 - u2 + p, p) + d, p);
+    }
+}
+
+[[gnu::always_inline]] inline void InverseThreeLoop(U32* a, std::size_t m, const TwistTables& t,
+                                                    U32 p) {
+    InverseThreeBody(a, a + m, a + 2 * m, t.iw1.data(), t.iw1q.data(), t.iw2.data(), t.iw2q.data(),
+                     m, t.omega, t.omegaq, p);
+}
+
 // a[i] = a[i] * b[i] * k / 2^32 mod p (Montgomery's product, then Shoup's by
 // k): with k = 2^32 / n the inverse transform's factor n is taken out too.
 [[gnu::always_inline]] inline void PointwiseLoop(U32* a, const U32* b, std::size_t n, U32 p,
@@ -282,6 +382,8 @@ struct Kernels {
     void (*inverse)(U32*, std::size_t, const RootTables&, U32);
     void (*pointwise)(U32*, const U32*, std::size_t, U32, U32, U32, U32);
     void (*garner)(const U32*, U32*, U32*, std::size_t);
+    void (*forwardThree)(U32*, std::size_t, const TwistTables&, U32);
+    void (*inverseThree)(U32*, std::size_t, const TwistTables&, U32);
 };
 
 #define VORLEN_NTT_KERNELS(NAME, TARGET)                                                           \
@@ -298,7 +400,14 @@ struct Kernels {
     TARGET void Garner##NAME(const U32* r0, U32* r1, U32* r2, std::size_t n) {                     \
         GarnerLoop(r0, r1, r2, n);                                                                 \
     }                                                                                              \
-    constexpr Kernels k##NAME{Forward##NAME, Inverse##NAME, Pointwise##NAME, Garner##NAME};
+    TARGET void ForwardThree##NAME(U32* a, std::size_t m, const TwistTables& t, U32 p) {           \
+        ForwardThreeLoop(a, m, t, p);                                                              \
+    }                                                                                              \
+    TARGET void InverseThree##NAME(U32* a, std::size_t m, const TwistTables& t, U32 p) {           \
+        InverseThreeLoop(a, m, t, p);                                                              \
+    }                                                                                              \
+    constexpr Kernels k##NAME{Forward##NAME, Inverse##NAME,      Pointwise##NAME,                  \
+                              Garner##NAME,  ForwardThree##NAME, InverseThree##NAME};
 
 VORLEN_NTT_KERNELS(Plain, )
 #ifdef VORLEN_X86_VECTORS
@@ -321,27 +430,57 @@ const Kernels& KernelsInForce() {
     return kPlain;
 }
 
+// The transform of length n (a power of two, or three times one) of
+// a[0..n), forward or inverse.
+void Transform(U32* a, std::size_t n, bool forward, const Kernels& kernels, const RootTables& t,
+               const TwistTables* twists, U32 p) {
+    if (twists == nullptr) {
+        (forward ? kernels.forward : kernels.inverse)(a, n, t, p);
+        return;
+    }
+    const std::size_t m = n / 3;
+    if (forward)
+        kernels.forwardThree(a, m, *twists, p);
+    for (std::size_t r = 0; r < 3; ++r)
+        (forward ? kernels.forward : kernels.inverse)(a + r * m, m, t, p);
+    if (!forward)
+        kernels.inverseThree(a, m, *twists, p);
+}
+
 // The cyclic convolution of a and b modulo prime number `prime`, of length
 // n, into res[0..n).
 void ConvolveModPrime(int prime, const Limb* a, std::size_t na, const Limb* b, std::size_t nb,
                       bool square, std::size_t n, const Kernels& kernels, std::vector<U32>& res,
                       std::vector<U32>& scratch) {
     const U32 p = kPrimes[prime].p;
-    const RootTables& t = TablesFor(prime, n / 2);
+    const bool three = n % 3 == 0;
+    const std::size_t blocks = three ? n / 3 : n;
+    const RootTables& t = TablesFor(prime, blocks / 2);
+    const TwistTables* twists = three ? &TwistsFor(prime, blocks) : nullptr;
     res.assign(n, 0);
     std::copy(a, a + na, res.begin()); // limbs are below every prime
-    kernels.forward(res.data(), n, t, p);
+    Transform(res.data(), n, true, kernels, t, twists, p);
     const U32* other = res.data();
     if (!square) {
         scratch.assign(n, 0);
         std::copy(b, b + nb, scratch.begin());
-        kernels.forward(scratch.data(), n, t, p);
+        Transform(scratch.data(), n, true, kernels, t, twists, p);
         other = scratch.data();
     }
     // k = 2^32 / n mod p: Montgomery's product leaves a factor 2^-32.
     const U32 k = U32((U64(1) << 32) % p * InvMod(n % p, p) % p);
     kernels.pointwise(res.data(), other, n, p, NegInverse32(p), k, ShoupOf(k, p));
-    kernels.inverse(res.data(), n, t, p);
+    Transform(res.data(), n, false, kernels, t, twists, p);
+}
+
+// The shortest transform length of at least `columns`: a power of two or
+// three times one. Three blocks shorter than the square of the short
+// stages would run those stages in place, which costs more than the
+// longer power of two.
+std::size_t TransformLength(std::size_t columns) {
+    const std::size_t two = std::bit_ceil(columns);
+    const std::size_t m = std::bit_ceil((columns + 2) / 3);
+    return m >= kSquare && 3 * m < two ? 3 * m : two;
 }
 
 } // namespace
@@ -352,7 +491,7 @@ void MulNtt(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* 
         throw std::length_error("product too long for the transform's primes");
     const bool square = a == b && na == nb;
     // The product has na + nb - 1 columns with products in them.
-    const std::size_t n = std::bit_ceil(limbs - 1);
+    const std::size_t n = TransformLength(limbs - 1);
     thread_local std::vector<U32> res[3], scratch;
     const Kernels& kernels = KernelsInForce();
     for (int prime = 0; prime < 3; ++prime)

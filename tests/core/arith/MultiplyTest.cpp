@@ -52,7 +52,8 @@ struct Case {
 // The thresholds in force, and each method forced in at small sizes: the
 // transform straight after the schoolbook, after Karatsuba's first splits,
 // and Karatsuba alone. The sizes straddle each threshold and, for the
-// transform, the lengths where its power of two doubles (a + b - 1 = 2^k).
+// transform, the lengths where its power of two doubles (a + b - 1 = 2^k)
+// and those of three times a power of two.
 const Case kCases[] = {
     {"measured thresholds",
      {},
@@ -60,6 +61,9 @@ const Case kCases[] = {
       int(k::kNttThreshold), int(k::kNttThreshold) + 1}},
     {"transform from two limbs", {kNever, 2}, {1, 2, 3, 4, 5, 8, 9, 16, 17, 31, 33, 64, 65, 100}},
     {"transform under Karatsuba", {4, 24}, {3, 4, 23, 24, 25, 47, 48, 49, 64, 65, 97, 130}},
+    // Products of 513 to 768 and 1025 to 1536 columns take transforms of
+    // three blocks of 256 and 512.
+    {"lengths of three blocks", {4, 24}, {257, 300, 384, 385, 600}},
     {"Karatsuba without the transform", {4, kNever}, {3, 4, 5, 7, 8, 9, 33, 64, 65, 131}},
 };
 
@@ -111,6 +115,7 @@ TEST(MultiplyTransform, LargestColumnsOfLongProducts) {
         for (const auto& [n, m] : {std::pair<std::size_t, std::size_t>{30000, 30000},
                                    {40000, 24000},
                                    {32769, 32768},
+                                   {20000, 4000},
                                    {5000, 1200}}) {
             SCOPED_TRACE(std::string(vector_level::LevelName(level)) + ", " + std::to_string(n) +
                          " x " + std::to_string(m));
