@@ -1,10 +1,14 @@
-// Exact arithmetic: BigInt products and gcds of large operands, an exact
+// Exact arithmetic: BigInt products, squares and gcds of large operands,
+// the product's methods side by side around their thresholds, an exact
 // harmonic number, and reading a long decimal.
 #include "BenchData.h"
 
+#include "core/arith/BigIntKernels.h"
 #include "core/arith/NumberText.h"
 
 #include <benchmark/benchmark.h>
+
+#include <random>
 
 namespace {
 
@@ -27,6 +31,36 @@ BENCHMARK(BM_BigIntMultiply)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_BigIntSquare(benchmark::State& state) {
+    const Operands op = LoadOperands(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Multiply(op.a, op.a));
+}
+BENCHMARK(BM_BigIntSquare)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// The product of two factors of range(0) limbs by one method: 0 the
+// schoolbook, 1 Karatsuba (from its threshold), 2 the transforms. For
+// placing the thresholds.
+void BM_ProductMethod(benchmark::State& state) {
+    namespace k = bigint_kernels;
+    constexpr std::size_t kNever = std::size_t(1) << 40;
+    const k::MulThresholds methods[] = {{kNever, kNever}, {k::kKaratsubaThreshold, kNever}, {4, 2}};
+    const auto n = static_cast<std::size_t>(state.range(0));
+    std::mt19937_64 rng(n);
+    k::Limbs a(n), b(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        a[i] = static_cast<k::Limb>(rng() % k::kBase);
+        b[i] = static_cast<k::Limb>(rng() % k::kBase);
+    }
+    a[n - 1] = b[n - 1] = 1;
+    const k::MulThresholds method = methods[state.range(1)];
+    for (auto _ : state)
+        benchmark::DoNotOptimize(k::MulWithThresholds(a, b, method));
+}
+BENCHMARK(BM_ProductMethod)
+    ->ArgsProduct({{64, 128, 160, 192, 256, 512, 1112}, {0, 1, 2}})
     ->Unit(benchmark::kMicrosecond);
 
 void BM_BigIntGcd(benchmark::State& state) {

@@ -1,6 +1,7 @@
 // Comparison, addition, subtraction and multiplication of magnitudes.
 #include "core/arith/BigIntKernels.h"
 
+#include "core/arith/BigIntNtt.h"
 #include "core/arith/KernelPrimitives.h"
 #include "core/arith/VectorLevel.h"
 
@@ -152,10 +153,7 @@ void MulBasecase(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, L
 
 namespace {
 
-// The limb count from which the product is Karatsuba's.
-struct Thresholds {
-    std::size_t karatsuba;
-};
+using Thresholds = MulThresholds;
 
 void MulInto(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out,
              const Thresholds& t);
@@ -176,8 +174,10 @@ void MulUnbalanced(const Limb* a, std::size_t na, const Limb* b, std::size_t nb,
 // Karatsuba: with a = a1*B^m + a0 and b = b1*B^m + b0,
 // a*b = z2*B^2m + (z1 - z0 - z2)*B^m + z0, where z0 = a0*b0, z2 = a1*b1 and
 // z1 = (a0 + a1)(b0 + b1). Requires m < nb <= na.
+// A square (a and b the same array) adds one sum and squares it.
 void MulKaratsuba(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out,
                   const Thresholds& t) {
+    const bool square = a == b && na == nb;
     const std::size_t m = na / 2;
     const std::size_t na1 = na - m, nb1 = nb - m;
 
@@ -185,14 +185,18 @@ void MulKaratsuba(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, 
     MulInto(a, m, b, m, out, t);
     MulInto(a + m, na1, b + m, nb1, out + 2 * m, t);
 
-    std::vector<Limb> sa(na1 + 1, 0), sb(std::max(m, nb1) + 1, 0);
+    std::vector<Limb> sa(na1 + 1, 0), sb;
     std::copy(a + m, a + na, sa.begin());
     AddInto(sa.data(), sa.size(), a, m);
-    std::copy(b, b + m, sb.begin());
-    AddInto(sb.data(), sb.size(), b + m, nb1);
+    if (!square) {
+        sb.assign(std::max(m, nb1) + 1, 0);
+        std::copy(b, b + m, sb.begin());
+        AddInto(sb.data(), sb.size(), b + m, nb1);
+    }
+    const std::vector<Limb>& sum2 = square ? sa : sb;
 
-    std::vector<Limb> z1(sa.size() + sb.size());
-    MulInto(sa.data(), sa.size(), sb.data(), sb.size(), z1.data(), t);
+    std::vector<Limb> z1(sa.size() + sum2.size());
+    MulInto(sa.data(), sa.size(), sum2.data(), sum2.size(), z1.data(), t);
     SubInto(z1.data(), z1.size(), out, 2 * m);
     SubInto(z1.data(), z1.size(), out + 2 * m, na1 + nb1);
 
@@ -211,6 +215,8 @@ void MulInto(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb*
     }
     if (nb == 1)
         MulLimb(a, na, b[0], out);
+    else if (nb >= t.ntt && na + nb <= kNttMaxLimbs)
+        MulNtt(a, na, b, nb, out);
     else if (nb < t.karatsuba)
         MulBasecase(a, na, b, nb, out);
     else if (2 * nb <= na)
@@ -267,11 +273,17 @@ Limbs SubAbs(const Limbs& a, const Limbs& b) {
 }
 
 Limbs MulAbs(const Limbs& a, const Limbs& b) {
-    return Product(a, b, Thresholds{kKaratsubaThreshold});
+    return Product(a, b, MulThresholds{});
 }
 
 Limbs MulWithThreshold(const Limbs& a, const Limbs& b, std::size_t karatsubaFrom) {
-    return Product(a, b, Thresholds{std::max<std::size_t>(karatsubaFrom, 4)});
+    return MulWithThresholds(a, b, MulThresholds{karatsubaFrom, kNttThreshold});
+}
+
+Limbs MulWithThresholds(const Limbs& a, const Limbs& b, MulThresholds t) {
+    t.karatsuba = std::max<std::size_t>(t.karatsuba, 4);
+    t.ntt = std::max<std::size_t>(t.ntt, 2);
+    return Product(a, b, t);
 }
 
 Limbs MulSchoolbook(const Limbs& a, const Limbs& b) {

@@ -7,8 +7,9 @@
 // word with room for sums: every quadratic loop does a fifth of the work of
 // four-digit limbs.
 //
-// The fast methods (Karatsuba multiplication, Knuth's division, Lehmer's
-// gcd on 64-bit binary words) are what BigInt uses. The simple schoolbook
+// The fast methods (Karatsuba and number-theoretic transforms for the
+// product, Knuth's division, Lehmer's gcd on 64-bit binary words) are what
+// BigInt uses. The simple schoolbook
 // methods stay here as well: they are the base cases of the fast ones and
 // the reference the tests compare the fast ones against.
 #pragma once
@@ -28,6 +29,16 @@ constexpr int kDigitsPerLimb = 9;
 // The limb count of the shorter factor from which the product is Karatsuba's
 // rather than the schoolbook's, measured on the development machine.
 constexpr std::size_t kKaratsubaThreshold = 128;
+// The limb count of the shorter factor from which the product goes through
+// number-theoretic transforms (BigIntNtt.h), measured on the development
+// machine.
+constexpr std::size_t kNttThreshold = 176;
+
+// Where the product changes method, as limb counts of the shorter factor.
+struct MulThresholds {
+    std::size_t karatsuba = kKaratsubaThreshold;
+    std::size_t ntt = kNttThreshold;
+};
 
 // Removes high zero limbs, keeping at least one limb.
 void Trim(Limbs& a);
@@ -44,6 +55,11 @@ Limbs MulSchoolbook(const Limbs& a, const Limbs& b);
 // measured one: for the tests and for measuring the threshold. Karatsuba
 // starts at four limbs at the earliest, where its halves shrink.
 Limbs MulWithThreshold(const Limbs& a, const Limbs& b, std::size_t karatsubaFrom);
+// The product with every method's threshold given: for the tests, which
+// push small factors through each method, and for measuring. The transform
+// starts at two limbs at the earliest, Karatsuba at four; a product longer
+// than the transform's primes carry takes Karatsuba whatever the threshold.
+Limbs MulWithThresholds(const Limbs& a, const Limbs& b, MulThresholds t);
 
 // q = a div b and r = a mod b, b nonzero. Either pointer may be null.
 void DivRemAbs(const Limbs& a, const Limbs& b, Limbs* q, Limbs* r);

@@ -1,6 +1,8 @@
 // Big integers from any bytes, against the simple schoolbook kernels kept
 // as the reference: products, quotients and remainders, and greatest common
-// divisors agree; sums undo.
+// divisors agree; sums undo. The product's methods are also forced in at a
+// few limbs, so that the fuzzer's short inputs reach Karatsuba, the
+// transforms and both squaring paths.
 #include "core/arith/BigInt.h"
 #include "core/arith/BigIntKernels.h"
 
@@ -74,7 +76,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const BigInt A(sa + a), B(sb + b);
     const Limbs la = ToLimbs(a), lb = ToLimbs(b);
 
-    Check(Magnitude(Multiply(A, B)) == ToDigits(bigint_kernels::MulSchoolbook(la, lb)), "product");
+    const Limbs product = bigint_kernels::MulSchoolbook(la, lb);
+    Check(Magnitude(Multiply(A, B)) == ToDigits(product), "product");
+    constexpr std::size_t kNever = std::size_t(1) << 40;
+    const bigint_kernels::MulThresholds transform{4, 2}, karatsuba{4, kNever};
+    Check(bigint_kernels::MulWithThresholds(la, lb, transform) == product, "transform product");
+    Check(bigint_kernels::MulWithThresholds(la, lb, karatsuba) == product, "Karatsuba product");
+    const Limbs square = bigint_kernels::MulSchoolbook(la, la);
+    Check(bigint_kernels::MulWithThresholds(la, la, transform) == square, "transform square");
+    Check(bigint_kernels::MulWithThresholds(la, la, karatsuba) == square, "Karatsuba square");
     Check(Magnitude(Gcd(A, B)) == ToDigits(bigint_kernels::GcdEuclid(la, lb)), "gcd");
     if (!B.IsZero()) {
         BigInt q, r;

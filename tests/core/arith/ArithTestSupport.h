@@ -95,6 +95,19 @@ inline bigint_kernels::Limbs RandomLimbs(std::mt19937_64& rng, int n) {
     return a;
 }
 
+// (B^n - 1)(B^m - 1) = B^(n+m) - B^n - B^m + 1 for the base B and n >= m >= 1,
+// whose limbs from the least significant are 1, then m - 1 zeros, n - m
+// largest limbs, B - 2 and m - 1 largest limbs. Every limb of the factors
+// is the largest, so every column sum is as large as it can be.
+inline bigint_kernels::Limbs ProductOfLargestLimbs(std::size_t n, std::size_t m) {
+    bigint_kernels::Limbs r{1};
+    r.insert(r.end(), m - 1, 0);
+    r.insert(r.end(), n - m, bigint_kernels::kBase - 1);
+    r.push_back(bigint_kernels::kBase - 2);
+    r.insert(r.end(), m - 1, bigint_kernels::kBase - 1);
+    return r;
+}
+
 // A decimal text of `digits` digits, possibly with leading zeros.
 inline std::string RandomDigits(std::mt19937_64& rng, int digits) {
     std::string s;

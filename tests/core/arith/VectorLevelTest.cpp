@@ -103,18 +103,7 @@ TEST(VectorLevel, OtherProcessorsArePlain) {
 
 // --- The product's row loop at every level ---------------------------------
 
-// (B^n - 1)(B^m - 1) = B^(n+m) - B^n - B^m + 1 for the base B and n >= m >= 1,
-// whose limbs from the least significant are 1, then m - 1 zeros, n - m
-// largest limbs, B - 2 and m - 1 largest limbs. Every limb of the factors
-// is the largest, so every column sum is as large as it can be.
-k::Limbs ProductOfLargestLimbs(std::size_t n, std::size_t m) {
-    k::Limbs r{1};
-    r.insert(r.end(), m - 1, 0);
-    r.insert(r.end(), n - m, k::kBase - 1);
-    r.push_back(k::kBase - 2);
-    r.insert(r.end(), m - 1, k::kBase - 1);
-    return r;
-}
+using arith_test::ProductOfLargestLimbs;
 
 TEST(VectorKernels, ProductsOfLargestLimbsAtEveryLevel) {
     for (const VectorLevel level : test_support::VectorLevelsHere()) {
