@@ -8,6 +8,7 @@
 
 #include <bit>
 #include <cassert>
+#include <type_traits>
 #include <utility>
 
 namespace bigint_kernels {
@@ -187,29 +188,46 @@ constexpr Word kCofactorLimit = Word(1) << 62;
 // next remainder is neither negative nor as large as the true r1: that holds
 // when r2 is at least the negative cofactor of r2, and r1 - r2 at least the
 // sum of the cofactors that weigh negatively in the difference of r1 and r2.
+// One such step from the remainders r0 > r1 of the window, r1's row of
+// parity kOdd; false when the step is not certain. On a one-word window the
+// cofactors fit a word as they are computed: the window's values form a
+// Euclid sequence, where a cofactor of a remainder is at most the first
+// value divided by the remainder before it, so below 2^64.
+template <class W, bool kOdd> bool LehmerStep(W& r0, W& r1, Cofactors& c) {
+    using Wide = std::conditional_t<sizeof(W) == sizeof(Word), Word, U128>;
+    if (r1 == 0)
+        return false;
+    const W wideQ = Quotient(r0, r1);
+    if (wideQ >= kCofactorLimit)
+        return false;
+    const Word q = Word(wideQ);
+    const Wide x2 = c.x0 + Wide(q) * c.x1, y2 = c.y0 + Wide(q) * c.y1;
+    if (x2 > kCofactorLimit || y2 > kCofactorLimit)
+        return false;
+    const W r2 = r0 - W(q) * r1;
+    // In an odd row x is negative, in an even one y; r2's row is of the
+    // other parity than r1's.
+    const Wide negative2 = kOdd ? y2 : x2;
+    const Wide differenceWeight = kOdd ? c.x1 + x2 : c.y1 + y2;
+    if (r2 < negative2 || r1 - r2 < differenceWeight)
+        return false;
+    c.x0 = std::exchange(c.x1, Word(x2));
+    c.y0 = std::exchange(c.y1, Word(y2));
+    r0 = std::exchange(r1, r2);
+    return true;
+}
+
+// The steps two at a time, so that each knows its parity.
 template <class W> Cofactors LehmerPass(W r0, W r1) {
     Cofactors c;
-    while (r1 != 0) {
-        const W wideQ = Quotient(r0, r1);
-        if (wideQ >= kCofactorLimit)
-            break;
-        const Word q = Word(wideQ);
-        const U128 x2 = c.x0 + U128(q) * c.x1, y2 = c.y0 + U128(q) * c.y1;
-        if (x2 > kCofactorLimit || y2 > kCofactorLimit)
-            break;
-        const W r2 = r0 - W(q) * r1;
-        // In an odd row x is negative, in an even one y; r1's row has the
-        // parity `odd`, r2's the other.
-        const U128 negative2 = c.odd ? y2 : x2;
-        const U128 differenceWeight = c.odd ? c.x1 + x2 : c.y1 + y2;
-        if (r2 < negative2 || r1 - r2 < differenceWeight)
-            break;
-        c.x0 = std::exchange(c.x1, Word(x2));
-        c.y0 = std::exchange(c.y1, Word(y2));
-        c.odd = !c.odd;
-        r0 = std::exchange(r1, r2);
+    for (;;) {
+        if (!LehmerStep<W, true>(r0, r1, c))
+            return c;
+        c.odd = false;
+        if (!LehmerStep<W, false>(r0, r1, c))
+            return c;
+        c.odd = true;
     }
-    return c;
 }
 
 } // namespace
