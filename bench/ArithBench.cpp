@@ -9,6 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -85,6 +87,23 @@ void BM_BigIntGcdCommonFactor(benchmark::State& state) {
         benchmark::DoNotOptimize(Gcd(x, y));
 }
 BENCHMARK(BM_BigIntGcdCommonFactor)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Many gcds of mid-size numbers with one shared operand, as when an inverse
+// puts its entries adj_ij / det in lowest terms: 64 numbers of `digits`
+// digits, cut from the long operands, each with the same divisor.
+void BM_BigIntGcdSharedOperand(benchmark::State& state) {
+    const auto digits = static_cast<std::size_t>(state.range(0));
+    const Operands op = LoadOperands(100000);
+    const std::string a = op.a.ToText(), b = op.b.ToText();
+    const BigInt shared(b.substr(0, digits));
+    std::vector<BigInt> entries;
+    for (std::size_t i = 0; i < 64; ++i)
+        entries.emplace_back(a.substr(i * digits, digits));
+    for (auto _ : state)
+        for (const BigInt& e : entries)
+            benchmark::DoNotOptimize(Gcd(e, shared));
+}
+BENCHMARK(BM_BigIntGcdSharedOperand)->Arg(60)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
 
 // H_n = 1 + 1/2 + ... + 1/n as an exact fraction.
 void BM_HarmonicNumber(benchmark::State& state) {

@@ -2,70 +2,20 @@
 // words, Lehmer's algorithm runs there, and the answer is written back in
 // nine-digit limbs. In binary the cofactors' combinations need no division
 // by the base, which is where the decimal limbs spend most of their time.
+#include "core/arith/BinaryWords.h"
 #include "core/arith/KernelPrimitives.h"
+#include "core/arith/RadixConversion.h"
 
 #include <bit>
 #include <cassert>
+#include <type_traits>
 #include <utility>
-#include <vector>
 
 namespace bigint_kernels {
 
 namespace {
 
 __extension__ using I128 = __int128;
-using Word = std::uint64_t;
-using Words = std::vector<Word>;
-
-constexpr Word kChunk = Word(kBase) * kBase; // two limbs: 10^18
-
-void TrimWords(Words& x) {
-    while (!x.empty() && x.back() == 0)
-        x.pop_back();
-}
-
-// The magnitude of nine-digit limbs in 64-bit words, least significant
-// first: Horner's rule, two limbs (a factor 10^18) per step. Zero is empty.
-void ToWords(const Limbs& d, Words& x) {
-    x.clear();
-    x.reserve(d.size() / 2 + 2);
-    std::size_t i = d.size();
-    auto step = [&x](Word chunk) {
-        U128 carry = chunk;
-        for (Word& w : x) {
-            const U128 t = U128(w) * kChunk + carry;
-            w = Word(t);
-            carry = t >> 64;
-        }
-        if (carry != 0)
-            x.push_back(Word(carry));
-    };
-    if (i % 2 == 1)
-        step(d[--i]);
-    while (i > 0) {
-        step(Word(d[i - 1]) * kBase + d[i - 2]);
-        i -= 2;
-    }
-    TrimWords(x);
-}
-
-// Words back to limbs, by repeated division by 10^18; x is used up.
-Limbs FromWords(Words& x) {
-    Limbs out;
-    TrimWords(x);
-    while (!x.empty()) {
-        Word rem = 0;
-        for (std::size_t i = x.size(); i-- > 0;)
-            x[i] = Div128(rem, x[i], kChunk, &rem);
-        out.push_back(Limb(rem % kBase));
-        out.push_back(Limb(rem / kBase));
-        TrimWords(x);
-    }
-    if (out.empty())
-        out.push_back(0);
-    Trim(out);
-    return out;
-}
 
 std::size_t BitLength(const Words& x) {
     return x.empty() ? 0 : 64 * x.size() - std::size_t(std::countl_zero(x.back()));
@@ -81,23 +31,30 @@ Word BitsAt(const Words& x, std::size_t from, int count) {
     return v & ((Word(1) << count) - 1);
 }
 
-// outA = x0*a + y0*b and outB = x1*a + y1*b, where after a Lehmer pass the
-// signs alternate: x0 >= 0 >= y0 and x1 <= 0 <= y1 (kXFirst), or the other
-// way round, and both results are known not to be negative. The cofactors
-// come as magnitudes; each product is below 2^96, so the sums and carries
-// stay within 128 bits. b has no more words than a.
-template <bool kXFirst>
-void CombineLoop(Word ux0, Word uy0, Word ux1, Word uy1, const Words& a, const Words& b,
-                 Words& outA, Words& outB) {
+// The cofactors of a Lehmer pass, as magnitudes: the remainders it reached
+// are A' = ±(x0 a - y0 b) and B' = ∓(x1 a - y1 b), the signs alternating
+// from one remainder to the next. `odd` says A' = x0 a - y0 b (and so
+// B' = y1 b - x1 a); otherwise A' = y0 b - x0 a and B' = x1 a - y1 b.
+struct Cofactors {
+    Word x0 = 1, y0 = 0, x1 = 0, y1 = 1;
+    bool odd = true;
+    bool Moved() const { return y0 != 0; }
+};
+
+// outA = A' and outB = B' of the cofactors c. Each product is below 2^126,
+// so the differences and carries stay within 128 bits. b has no more words
+// than a.
+template <bool kOdd>
+void CombineLoop(const Cofactors& c, const Words& a, const Words& b, Words& outA, Words& outB) {
     const std::size_t n = a.size(), nb = b.size();
     Word* oa = outA.data();
     Word* ob = outB.data();
     I128 carryA = 0, carryB = 0;
     auto step = [&](std::size_t i, Word ai, Word bi) {
-        const I128 pa0 = I128(U128(ux0) * ai), pb0 = I128(U128(uy0) * bi);
-        const I128 pa1 = I128(U128(ux1) * ai), pb1 = I128(U128(uy1) * bi);
-        const I128 ta = (kXFirst ? pa0 - pb0 : pb0 - pa0) + carryA;
-        const I128 tb = (kXFirst ? pb1 - pa1 : pa1 - pb1) + carryB;
+        const I128 pa0 = I128(U128(c.x0) * ai), pb0 = I128(U128(c.y0) * bi);
+        const I128 pa1 = I128(U128(c.x1) * ai), pb1 = I128(U128(c.y1) * bi);
+        const I128 ta = (kOdd ? pa0 - pb0 : pb0 - pa0) + carryA;
+        const I128 tb = (kOdd ? pb1 - pa1 : pa1 - pb1) + carryB;
         oa[i] = Word(ta);
         ob[i] = Word(tb);
         carryA = ta >> 64;
@@ -110,16 +67,13 @@ void CombineLoop(Word ux0, Word uy0, Word ux1, Word uy1, const Words& a, const W
     assert(carryA == 0 && carryB == 0);
 }
 
-void Combine(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, const Words& a,
-             const Words& b, Words& outA, Words& outB) {
+void Combine(const Cofactors& c, const Words& a, const Words& b, Words& outA, Words& outB) {
     outA.resize(a.size());
     outB.resize(a.size());
-    auto magnitude = [](std::int64_t v) { return Word(v < 0 ? -v : v); };
-    const Word ux0 = magnitude(x0), uy0 = magnitude(y0), ux1 = magnitude(x1), uy1 = magnitude(y1);
-    if (x0 >= 0 && y0 <= 0 && x1 <= 0 && y1 >= 0)
-        CombineLoop<true>(ux0, uy0, ux1, uy1, a, b, outA, outB);
+    if (c.odd)
+        CombineLoop<true>(c, a, b, outA, outB);
     else
-        CombineLoop<false>(ux0, uy0, ux1, uy1, a, b, outA, outB);
+        CombineLoop<false>(c, a, b, outA, outB);
     TrimWords(outA);
     TrimWords(outB);
 }
@@ -172,28 +126,47 @@ void ReduceByLeadingBits(Words& a, const Words& b) {
     SubtractShifted(a, b, q, shift);
 }
 
+// Stein's binary gcd of two words: shifts and subtractions, no division.
 Word GcdWord(Word a, Word b) {
-    while (b != 0)
-        a = std::exchange(b, a % b);
-    return a;
+    if (a == 0 || b == 0)
+        return a | b;
+    const int common = std::countr_zero(a | b);
+    a >>= std::countr_zero(a);
+    do {
+        b >>= std::countr_zero(b);
+        if (a > b)
+            std::swap(a, b);
+        b -= a;
+    } while (b != 0);
+    return a << common;
 }
 
-// The leading 62 bits of a number of n words whose first word has lz
-// leading zeros, aligned to n words: the top 64 bits shifted down by two.
-std::int64_t Window(const Words& v, std::size_t n, int lz) {
+// The leading bits of v, as many as W holds, cut where the first word of a
+// number of n words with lz leading zeros begins; for a double word, the
+// whole value when n is 2.
+template <class W> W Window(const Words& v, std::size_t n, int lz) {
     auto at = [&](std::size_t i) -> Word { return i < v.size() ? v[i] : 0; };
-    Word top = at(n - 1) << lz;
-    if (lz != 0)
-        top |= at(n - 2) >> (64 - lz);
-    return std::int64_t(top >> 2);
+    if constexpr (sizeof(W) == sizeof(Word)) {
+        return lz == 0 ? at(n - 1) : (at(n - 1) << lz) | (at(n - 2) >> (64 - lz));
+    } else {
+        const U128 top = (U128(at(n - 1)) << 64) | at(n - 2);
+        if (lz == 0 || n == 2)
+            return top;
+        return (top << lz) | (at(n - 3) >> (64 - lz));
+    }
 }
 
-// num div den for num >= 0 and den > 0. Most quotients in Euclid's algorithm are
-// small, and a few subtractions are cheaper than a division.
-inline std::int64_t Quotient(std::int64_t num, std::int64_t den) {
-    if ((num >> 2) >= den)
+// num div den for den > 0. Most quotients in Euclid's algorithm are small,
+// and a few subtractions are cheaper than a division.
+template <class W> W Quotient(W num, W den) {
+    if ((num >> 3) >= den) {
+        if constexpr (sizeof(W) > sizeof(Word)) {
+            if ((num >> 64) == 0)
+                return Word(num) / Word(den);
+        }
         return num / den;
-    std::int64_t q = 0;
+    }
+    W q = 0;
     while (num >= den) {
         num -= den;
         ++q;
@@ -201,58 +174,106 @@ inline std::int64_t Quotient(std::int64_t num, std::int64_t den) {
     return q;
 }
 
-// Half the window's bits: the largest cofactor one pass collects.
-constexpr std::int64_t kCofactorLimit = std::int64_t(1) << 31;
+// The largest cofactor one pass collects: every product in CombineLoop
+// stays below 2^126.
+constexpr Word kCofactorLimit = Word(1) << 62;
+
+// Lehmer's pass on the leading bits ah of a and bh of b (cut at the same
+// bit, held in W: one or two words): Euclid's steps on the window, each kept
+// only when it is certainly a step of the whole numbers as well. With
+// a = ah 2^s + α and b = bh 2^s + β (0 <= α, β < 2^s), a remainder r of the
+// window stands for the true remainder r 2^s + e, where e lies strictly
+// between -N 2^s and P 2^s for N and P the magnitudes of its negative and
+// positive cofactor. A quotient q of r0 by r1 is the true one when the true
+// next remainder is neither negative nor as large as the true r1: that holds
+// when r2 is at least the negative cofactor of r2, and r1 - r2 at least the
+// sum of the cofactors that weigh negatively in the difference of r1 and r2.
+// One such step from the remainders r0 > r1 of the window, r1's row of
+// parity kOdd; false when the step is not certain. On a one-word window the
+// cofactors fit a word as they are computed: the window's values form a
+// Euclid sequence, where a cofactor of a remainder is at most the first
+// value divided by the remainder before it, so below 2^64.
+template <class W, bool kOdd> bool LehmerStep(W& r0, W& r1, Cofactors& c) {
+    using Wide = std::conditional_t<sizeof(W) == sizeof(Word), Word, U128>;
+    if (r1 == 0)
+        return false;
+    const W wideQ = Quotient(r0, r1);
+    if (wideQ >= kCofactorLimit)
+        return false;
+    const Word q = Word(wideQ);
+    const Wide x2 = c.x0 + Wide(q) * c.x1, y2 = c.y0 + Wide(q) * c.y1;
+    if (x2 > kCofactorLimit || y2 > kCofactorLimit)
+        return false;
+    const W r2 = r0 - W(q) * r1;
+    // In an odd row x is negative, in an even one y; r2's row is of the
+    // other parity than r1's.
+    const Wide negative2 = kOdd ? y2 : x2;
+    const Wide differenceWeight = kOdd ? c.x1 + x2 : c.y1 + y2;
+    if (r2 < negative2 || r1 - r2 < differenceWeight)
+        return false;
+    c.x0 = std::exchange(c.x1, Word(x2));
+    c.y0 = std::exchange(c.y1, Word(y2));
+    r0 = std::exchange(r1, r2);
+    return true;
+}
+
+// The steps two at a time, so that each knows its parity.
+template <class W> Cofactors LehmerPass(W r0, W r1) {
+    Cofactors c;
+    for (;;) {
+        if (!LehmerStep<W, true>(r0, r1, c))
+            return c;
+        c.odd = false;
+        if (!LehmerStep<W, false>(r0, r1, c))
+            return c;
+        c.odd = true;
+    }
+}
 
 } // namespace
 
-Limbs GcdBinary(const Limbs& a0, const Limbs& b0) {
-    // Scratch kept from one call to the next on each thread.
-    thread_local Words a, b, na, nb;
-    ToWords(a0, a);
-    ToWords(b0, b);
+void GcdWordsInPlace(Words& a, Words& b, std::size_t doubleWindowFrom) {
+    thread_local Words na, nb;
+    TrimWords(a);
+    TrimWords(b);
     if (CompareArrays(a, b) < 0)
         std::swap(a, b);
     for (;;) {
         if (b.empty())
-            return FromWords(a);
+            return;
         if (a.size() == 1) {
             a[0] = GcdWord(a[0], b[0]);
-            return FromWords(a);
+            return;
         }
-
-        std::int64_t x0 = 1, y0 = 0, x1 = 0, y1 = 1;
         const std::size_t n = a.size();
-        if (b.size() + 1 >= n) {
-            const int lz = std::countl_zero(a[n - 1]);
-            std::int64_t ah = Window(a, n, lz), bh = Window(b, n, lz);
-            // Stopping early is always safe: the steps collected so far hold.
-            while (bh + x1 > 0 && bh + y1 > 0 && ah + x0 >= 0) {
-                const std::int64_t quot = Quotient(ah + x0, bh + x1);
-                // The same quotient for the other bound, checked by products.
-                const std::int64_t num = ah + y0, den = bh + y1;
-                const I128 low = I128(den) * quot;
-                if (quot == 0 || low > num || low + den <= num)
-                    break;
-                const std::int64_t x2 = x0 - quot * x1, y2 = y0 - quot * y1;
-                if (x2 > kCofactorLimit || x2 < -kCofactorLimit || y2 > kCofactorLimit ||
-                    y2 < -kCofactorLimit)
-                    break;
-                x0 = std::exchange(x1, x2);
-                y0 = std::exchange(y1, y2);
-                ah = std::exchange(bh, ah - quot * bh);
-            }
-        }
-        if (y0 == 0) {
+        const int lz = std::countl_zero(a[n - 1]);
+        const Cofactors c = n >= doubleWindowFrom
+                                ? LehmerPass(Window<U128>(a, n, lz), Window<U128>(b, n, lz))
+                                : LehmerPass(Window<Word>(a, n, lz), Window<Word>(b, n, lz));
+        if (!c.Moved()) {
             ReduceByLeadingBits(a, b);
             if (CompareArrays(a, b) < 0)
                 std::swap(a, b);
         } else {
-            Combine(x0, y0, x1, y1, a, b, na, nb);
+            Combine(c, a, b, na, nb);
             std::swap(a, na);
             std::swap(b, nb);
         }
     }
+}
+
+Words GcdWords(Words a, Words b, std::size_t doubleWindowFrom) {
+    GcdWordsInPlace(a, b, doubleWindowFrom);
+    return a;
+}
+
+Limbs GcdBinary(const Limbs& a0, const Limbs& b0) {
+    // Scratch kept from one call to the next on each thread.
+    thread_local Words a, b;
+    LimbsToWords(a0, a);
+    LimbsToWords(b0, b);
+    GcdWordsInPlace(a, b, kDoubleWindowWords);
+    return WordsToLimbs(a);
 }
 
 } // namespace bigint_kernels
