@@ -28,22 +28,48 @@ Limb DivRemLimbInPlace(Limbs& a, Limb d) {
 // Below this length a one-limb division runs as one chain of divisions.
 constexpr std::size_t kSplitDivisionLimbs = 64;
 
+// Division of values below 2^64 by one fixed divisor 2 <= d < 2^63 through
+// its reciprocal: the high half of n * floor(2^64 / d) is the quotient or one
+// less (the reciprocal's error, below 1, times n / 2^64 is below 1), so a
+// product and one comparison take the place of a hardware division.
+struct WordDivisor {
+    explicit WordDivisor(std::uint64_t divisor)
+        : d(divisor), inverse(std::uint64_t((U128(1) << 64) / divisor)) {}
+    std::uint64_t Quotient(std::uint64_t n, std::uint64_t* rem) const {
+        std::uint64_t q = std::uint64_t((U128(n) * inverse) >> 64);
+        std::uint64_t r = n - q * d;
+        if (r >= d) {
+            ++q;
+            r -= d;
+        }
+        *rem = r;
+        return q;
+    }
+    std::uint64_t Remainder(std::uint64_t n) const {
+        std::uint64_t r = 0;
+        Quotient(n, &r);
+        return r;
+    }
+    std::uint64_t d, inverse;
+};
+
 // a div d and a mod d for a one-limb d, with the dividend cut in four
 // blocks whose chains of divisions run side by side: each division waits
-// for the remainder before it, so four independent chains keep the divider
-// busy where one leaves it idle. First the remainder of each block, which
-// gives each block the remainder it starts from; then, when the quotient is
-// wanted, the four blocks' quotients.
-std::uint64_t DivRemLimbSplit(const Limb* a, std::size_t n, std::uint64_t d, Limb* q) {
+// for the remainder before it, so four independent chains keep the
+// multiplier busy where one leaves it idle. First the remainder of each
+// block, which gives each block the remainder it starts from; then, when
+// the quotient is wanted, the four blocks' quotients.
+std::uint64_t DivRemLimbSplit(const Limb* a, std::size_t n, const WordDivisor& w, Limb* q) {
+    const std::uint64_t d = w.d;
     const std::size_t h = n / 4;
     std::uint64_t r0 = 0, r1 = 0, r2 = 0, r3 = 0;
     for (std::size_t i = n; i-- > 4 * h;)
-        r3 = (r3 * kBase + a[i]) % d;
+        r3 = w.Remainder(r3 * kBase + a[i]);
     for (std::size_t i = h; i-- > 0;) {
-        r0 = (r0 * kBase + a[i]) % d;
-        r1 = (r1 * kBase + a[h + i]) % d;
-        r2 = (r2 * kBase + a[2 * h + i]) % d;
-        r3 = (r3 * kBase + a[3 * h + i]) % d;
+        r0 = w.Remainder(r0 * kBase + a[i]);
+        r1 = w.Remainder(r1 * kBase + a[h + i]);
+        r2 = w.Remainder(r2 * kBase + a[2 * h + i]);
+        r3 = w.Remainder(r3 * kBase + a[3 * h + i]);
     }
     // base^h mod d, by squaring.
     std::uint64_t p = 1, x = kBase % d;
@@ -58,23 +84,14 @@ std::uint64_t DivRemLimbSplit(const Limb* a, std::size_t n, std::uint64_t d, Lim
     if (!q)
         return total;
     std::uint64_t c3 = in3;
-    for (std::size_t i = n; i-- > 4 * h;) {
-        const std::uint64_t cur = c3 * kBase + a[i];
-        q[i] = Limb(cur / d);
-        c3 = cur % d;
-    }
+    for (std::size_t i = n; i-- > 4 * h;)
+        q[i] = Limb(w.Quotient(c3 * kBase + a[i], &c3));
     std::uint64_t c0 = in0, c1 = in1, c2 = in2;
     for (std::size_t i = h; i-- > 0;) {
-        const std::uint64_t v0 = c0 * kBase + a[i], v1 = c1 * kBase + a[h + i];
-        const std::uint64_t v2 = c2 * kBase + a[2 * h + i], v3 = c3 * kBase + a[3 * h + i];
-        q[i] = Limb(v0 / d);
-        q[h + i] = Limb(v1 / d);
-        q[2 * h + i] = Limb(v2 / d);
-        q[3 * h + i] = Limb(v3 / d);
-        c0 = v0 % d;
-        c1 = v1 % d;
-        c2 = v2 % d;
-        c3 = v3 % d;
+        q[i] = Limb(w.Quotient(c0 * kBase + a[i], &c0));
+        q[h + i] = Limb(w.Quotient(c1 * kBase + a[h + i], &c1));
+        q[2 * h + i] = Limb(w.Quotient(c2 * kBase + a[2 * h + i], &c2));
+        q[3 * h + i] = Limb(w.Quotient(c3 * kBase + a[3 * h + i], &c3));
     }
     return total;
 }
@@ -88,16 +105,15 @@ std::uint64_t DivRemWord(const Limb* a, std::size_t n, std::uint64_t d, Limb* q)
         return 0;
     }
     std::uint64_t rem = 0;
-    if (d < kBase && n >= kSplitDivisionLimbs)
-        return DivRemLimbSplit(a, n, d, q);
     if (d < kBase) {
         // rem * base + limb stays below 10^18, within one word.
+        const WordDivisor w(d);
+        if (n >= kSplitDivisionLimbs)
+            return DivRemLimbSplit(a, n, w, q);
         for (std::size_t i = n; i-- > 0;) {
-            const std::uint64_t cur = rem * kBase + a[i];
-            const std::uint64_t quot = cur / d;
+            const std::uint64_t quot = w.Quotient(rem * kBase + a[i], &rem);
             if (q)
                 q[i] = Limb(quot);
-            rem = cur - quot * d;
         }
         return rem;
     }
