@@ -212,9 +212,38 @@ inline void MakeRankDeficient(std::mt19937_64& rng, FractionMatrix& m) {
     }
 }
 
+// A random matrix for the elimination tests, round by round: up to
+// `largest` rows and columns; every third round rank-deficient; every
+// fourth with a zero first column and a zero first row, so the pivots skip
+// a column and fetch rows from below; every fifth integers only, times
+// `longFactor`, so the values run to many words.
+inline FractionMatrix RandomEliminationMatrix(std::mt19937_64& rng, int round, int largest,
+                                              const char* longFactor);
+
 // A random size from 1 to `largest`.
 inline int RandomSize(std::mt19937_64& rng, int largest) {
     return 1 + static_cast<int>(rng() % static_cast<std::uint64_t>(largest));
+}
+
+inline FractionMatrix RandomEliminationMatrix(std::mt19937_64& rng, int round, int largest,
+                                              const char* longFactor) {
+    const int rows = RandomSize(rng, largest), cols = RandomSize(rng, largest);
+    FractionMatrix m = RandomMatrix(rng, rows, cols);
+    if (round % 3 == 0)
+        MakeRankDeficient(rng, m);
+    if (round % 4 == 1) {
+        for (int i = 1; i <= rows; ++i)
+            m.Set(i, 1, Fraction());
+        for (int j = 1; j <= cols; ++j)
+            m.Set(1, j, Fraction());
+    }
+    if (round % 5 == 2)
+        for (int i = 1; i <= rows; ++i)
+            for (int j = 1; j <= cols; ++j)
+                m.Set(i, j,
+                      Multiply(Fraction(m.At(i, j).Num(), BigInt(1)),
+                               Fraction(BigInt(longFactor), BigInt(1))));
+    return m;
 }
 
 } // namespace matrix_test

@@ -34,26 +34,8 @@ FractionMatrix PivotByPivot(FractionMatrix m) {
 TEST(BareissUpperTriangular, MatchesThePivotByPivotElimination) {
     std::mt19937_64 rng(matrix_test::kSeed + 70);
     for (int round = 0; round < 300 * matrix_test::Multiplier(); ++round) {
-        const int rows = matrix_test::RandomSize(rng, 9), cols = matrix_test::RandomSize(rng, 9);
-        FractionMatrix m = matrix_test::RandomMatrix(rng, rows, cols);
-        if (round % 3 == 0)
-            matrix_test::MakeRankDeficient(rng, m);
-        if (round % 4 == 1) {
-            // A zero first column and a zero leading row make the pivots skip
-            // a column and fetch rows from below.
-            for (int i = 1; i <= rows; ++i)
-                m.Set(i, 1, Fraction());
-            for (int j = 1; j <= cols; ++j)
-                m.Set(1, j, Fraction());
-        }
-        if (round % 5 == 2) {
-            // Integers only, some long.
-            for (int i = 1; i <= rows; ++i)
-                for (int j = 1; j <= cols; ++j)
-                    m.Set(i, j,
-                          Multiply(Fraction(m.At(i, j).Num(), BigInt(1)),
-                                   Fraction(BigInt("98765432109876543210"), BigInt(1))));
-        }
+        const FractionMatrix m =
+            matrix_test::RandomEliminationMatrix(rng, round, 9, "98765432109876543210");
         SCOPED_TRACE("round " + std::to_string(round) + ": " + matrix_test::Text(m));
         FractionMatrix fast = m;
         fast.UpperTriangular();

@@ -25,25 +25,9 @@ std::string TextOf(const std::vector<Fraction>& elements, int rows, int cols) {
 TEST(ModularUpperTriangular, MatchesTheIntegerElimination) {
     std::mt19937_64 rng(matrix_test::kSeed + 71);
     for (int round = 0; round < 200 * matrix_test::Multiplier(); ++round) {
-        const int rows = matrix_test::RandomSize(rng, 14), cols = matrix_test::RandomSize(rng, 14);
-        FractionMatrix m = matrix_test::RandomMatrix(rng, rows, cols);
-        if (round % 3 == 0)
-            matrix_test::MakeRankDeficient(rng, m);
-        if (round % 4 == 1) {
-            // Pivots that skip a column and rows fetched from below.
-            for (int i = 1; i <= rows; ++i)
-                m.Set(i, 1, Fraction());
-            for (int j = 1; j <= cols; ++j)
-                m.Set(1, j, Fraction());
-        }
-        if (round % 5 == 2) {
-            // Long integers: minors of many words, so many primes.
-            for (int i = 1; i <= rows; ++i)
-                for (int j = 1; j <= cols; ++j)
-                    m.Set(i, j,
-                          Multiply(m.At(i, j),
-                                   Fraction(BigInt("98765432109876543210987"), BigInt(1))));
-        }
+        const FractionMatrix m =
+            matrix_test::RandomEliminationMatrix(rng, round, 14, "98765432109876543210987");
+        const int rows = m.Rows(), cols = m.Cols();
         SCOPED_TRACE("round " + std::to_string(round) + ": " + matrix_test::Text(m));
         int expectedSwaps = 0, swaps = -1;
         const std::vector<Fraction> expected =
