@@ -1,6 +1,7 @@
 #include "core/matrix/CertifiedEchelon.h"
 
 #include "core/matrix/CancelToken.h"
+#include "core/matrix/CommonDenominator.h"
 #include "core/matrix/Crt.h"
 #include "core/matrix/ModularArith.h"
 #include "core/matrix/ModularElimination.h"
@@ -162,12 +163,17 @@ std::optional<std::vector<Fraction>> TryPrime(const std::vector<BigInt>& b, std:
                 if (numResidues[(a * nf + f) * k + t] != 0)
                     return std::nullopt;
     const BigInt det = crt.Reconstruct(detResidues.data());
+    std::vector<BigInt> numerators;
+    numerators.reserve(r * nf);
     for (std::size_t a = 0; a < r; ++a) {
         CheckCancelled();
         for (std::size_t f = 0; f < nf; ++f)
-            result[a * nc + free[f]] =
-                Fraction(crt.Reconstruct(&numResidues[(a * nf + f) * k]), det);
+            numerators.push_back(crt.Reconstruct(&numResidues[(a * nf + f) * k]));
     }
+    std::vector<Fraction> values = common_denominator::OverDenominator(std::move(numerators), det);
+    for (std::size_t a = 0; a < r; ++a)
+        for (std::size_t f = 0; f < nf; ++f)
+            result[a * nc + free[f]] = std::move(values[a * nf + f]);
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "core/matrix/Multimodular.h"
 
 #include "core/matrix/CancelToken.h"
+#include "core/matrix/CommonDenominator.h"
 #include "core/matrix/Crt.h"
 #include "core/matrix/DixonDeterminant.h"
 #include "core/matrix/ModularElimination.h"
@@ -74,6 +75,19 @@ std::optional<std::vector<double>> SmallIntegers(const std::vector<BigInt>& entr
     return a;
 }
 
+// Column j of the square row-major matrix a times factors[j]; a factor of
+// one (every column of an integer matrix) costs nothing.
+void ScaleColumns(std::vector<BigInt>& a, const std::vector<BigInt>& factors) {
+    const std::size_t w = factors.size();
+    for (std::size_t j = 0; j < w; ++j) {
+        CheckCancelled();
+        if (factors[j].IsOneMagnitude() && factors[j].Sign() > 0)
+            continue;
+        for (std::size_t i = j; i < a.size(); i += w)
+            a[i] = Multiply(a[i], factors[j]);
+    }
+}
+
 } // namespace
 
 Fraction Determinant(const std::vector<Fraction>& elements, int n, int dixonFrom) {
@@ -99,14 +113,8 @@ std::vector<Fraction> Adjugate(const std::vector<Fraction>& elements, int n,
     BigInt det = IntegerResults(s.a, n, &adj);
     // A = D^-1 B with D = diag(row lcms), so adj A = adj(B) adj(D^-1)
     // = adj(B) D / det D: column j of adj(B) times lcm_j, over the scale.
-    const auto w = static_cast<std::size_t>(n);
-    std::vector<Fraction> result;
-    result.reserve(adj.size());
-    for (std::size_t i = 0; i < w; ++i) {
-        CheckCancelled();
-        for (std::size_t j = 0; j < w; ++j)
-            result.emplace_back(Multiply(adj[i * w + j], s.rowLcm[j]), s.scale);
-    }
+    ScaleColumns(adj, s.rowLcm);
+    std::vector<Fraction> result = common_denominator::OverDenominator(std::move(adj), s.scale);
     if (determinant)
         *determinant = Fraction(std::move(det), std::move(s.scale));
     return result;
@@ -119,15 +127,8 @@ std::vector<Fraction> Inverse(const std::vector<Fraction>& elements, int n) {
     if (det.IsZero())
         return {};
     // A^-1 = B^-1 D = adj(B) D / det(B).
-    const auto w = static_cast<std::size_t>(n);
-    std::vector<Fraction> result;
-    result.reserve(adj.size());
-    for (std::size_t i = 0; i < w; ++i) {
-        CheckCancelled();
-        for (std::size_t j = 0; j < w; ++j)
-            result.emplace_back(Multiply(adj[i * w + j], s.rowLcm[j]), det);
-    }
-    return result;
+    ScaleColumns(adj, s.rowLcm);
+    return common_denominator::OverDenominator(std::move(adj), det);
 }
 
 } // namespace multimodular
