@@ -4,6 +4,7 @@
 #include "BenchData.h"
 
 #include "core/matrix/BareissTriangular.h"
+#include "core/matrix/CommonDenominator.h"
 #include "core/matrix/FractionMatrix.h"
 #include "core/matrix/Multimodular.h"
 #include "core/matrix/SolveSystem.h"
@@ -185,6 +186,22 @@ void BM_InvertLongFractions(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_InvertLongFractions)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// 9 801 numerators of 170 digits over one 175-digit denominator, as the
+// inverse of int_99 has them: the batch reduction (argument 0) or one gcd
+// per entry (argument 1).
+void BM_OverDenominator(benchmark::State& state) {
+    std::mt19937_64 rng(20261216);
+    const BigInt s(Digits(rng, 175));
+    std::vector<BigInt> numerators;
+    for (int e = 0; e < 99 * 99; ++e)
+        numerators.emplace_back((rng() % 2 ? "-" : "") + Digits(rng, 170));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            state.range(0) == 0 ? common_denominator::OverDenominator(numerators, s)
+                                : common_denominator::OverDenominatorByEntry(numerators, s));
+}
+BENCHMARK(BM_OverDenominator)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_Product(benchmark::State& state) {
     const FractionMatrix a = ReadBenchMatrix(Name("matmulA", state));

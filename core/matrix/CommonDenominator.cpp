@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
+#include <span>
 #include <utility>
 
 namespace common_denominator {
@@ -23,6 +24,53 @@ std::uint64_t RemainderByWord(const BigInt& x, std::uint64_t m) {
         r = static_cast<std::uint64_t>((U128(r) * BigInt::kWordBase + w[i]) % m);
     return r;
 }
+
+// Products modulo a fixed m > 1 by Barrett's reduction in base W = 10^9:
+// with k the word count of m and mu = floor(W^2k / m), the quotient of any
+// x < W^2k by m is estimated from the top words of x times mu, at most two
+// short. Two products replace a long division.
+class BarrettModulus {
+public:
+    explicit BarrettModulus(const BigInt& m) : m_m(m), m_k(m.Words().size()) {
+        std::vector<std::uint32_t> power(2 * m_k + 1, 0);
+        power.back() = 1;
+        m_mu = DivideMagnitudes(BigInt::FromWordsLowFirst(1, power), m);
+    }
+
+    // a * b mod m, for 0 <= a < m and any b.
+    BigInt MulMod(const BigInt& a, const BigInt& b) const {
+        if (b.Words().size() > m_k)
+            return RemainderOfMagnitudes(Multiply(a, b), m_m);
+        const BigInt x = Multiply(a, b);
+        const auto words = x.Words();
+        if (words.size() < m_k)
+            return Magnitude(x);
+        const BigInt top = BigInt::FromWordsLowFirst(1, words.subspan(m_k - 1));
+        const BigInt estimate = Multiply(top, m_mu);
+        const auto e = estimate.Words();
+        BigInt r = x;
+        if (e.size() > m_k + 1) {
+            const BigInt q = BigInt::FromWordsLowFirst(1, e.subspan(m_k + 1));
+            r = SubtractMagnitudes(x, Multiply(q, m_m));
+        } else {
+            r = Magnitude(x);
+        }
+        while (CompareMagnitudes(r, m_m) >= 0)
+            r = SubtractMagnitudes(r, m_m);
+        return r;
+    }
+
+private:
+    static BigInt Magnitude(BigInt x) {
+        if (x.Sign() < 0)
+            x.Negate();
+        return x;
+    }
+
+    const BigInt& m_m;
+    std::size_t m_k;
+    BigInt m_mu;
+};
 
 // n / s with d = gcd(n, s) known: divides out d unless it is 1. The last
 // s / d is kept, since the same small d tends to recur.
@@ -63,6 +111,7 @@ std::vector<Fraction> OverDenominator(std::vector<BigInt> numerators, const BigI
     }
 
     // P = the product of the nonzero numerators modulo s; zeros stay 0/1.
+    const BarrettModulus modulus(den);
     BigInt product(1);
     for (std::size_t e = 0; e < numerators.size(); ++e) {
         if (e % kCancelStride == 0)
@@ -70,7 +119,7 @@ std::vector<Fraction> OverDenominator(std::vector<BigInt> numerators, const BigI
         const BigInt& n = numerators[e];
         if (n.IsZero() || n.IsOneMagnitude())
             continue;
-        product = RemainderOfMagnitudes(Multiply(product, n), den);
+        product = modulus.MulMod(product, n);
         if (product.IsZero())
             break; // g = s: nothing more to learn
     }
