@@ -20,6 +20,10 @@ namespace {
 
 using Residues = std::vector<std::uint64_t>;
 
+// The free columns' product goes entry by entry when at most one entry in
+// this many is nonzero: the row update does four residues per instruction.
+constexpr std::size_t kSparseFactor = 8;
+
 struct Profile {
     std::vector<std::size_t> columns; // pivot columns, rising
     std::vector<std::size_t> rows;    // the original row of each pivot
@@ -66,6 +70,33 @@ void AddMultiple(std::uint64_t* out, const std::uint64_t* x, std::uint64_t f, st
                  std::uint64_t p) {
     if (f != 0)
         modular::SubtractMultiple(out, x, p - f, 0, count, p);
+}
+
+// n = adj f modulo p, adj r x r and f r x nf row-major, n by rows. Row by
+// row through the vectorised row update; but when f is mostly zeros (the
+// identity of [A | I]), only its nonzero entries are visited, each adding
+// a multiple of a column of adj: r products each instead of r * r per row.
+void FreeProduct(const Residues& adj, const Residues& f, std::size_t r, std::size_t nf,
+                 std::uint64_t p, std::vector<Residues>& n) {
+    for (Residues& row : n)
+        std::fill(row.begin(), row.end(), 0);
+    const auto nonzeros = static_cast<std::size_t>(
+        std::count_if(f.begin(), f.end(), [](std::uint64_t v) { return v != 0; }));
+    if (nonzeros * kSparseFactor > r * nf) {
+        for (std::size_t a = 0; a < r; ++a)
+            for (std::size_t c = 0; c < r; ++c)
+                AddMultiple(n[a].data(), f.data() + c * nf, adj[a * r + c], nf, p);
+        return;
+    }
+    for (std::size_t c = 0; c < r; ++c)
+        for (std::size_t j = 0; j < nf; ++j) {
+            const std::uint64_t v = f[c * nf + j];
+            if (v == 0)
+                continue;
+            const modular::ShoupFactor factor = modular::MakeShoup(v, p);
+            for (std::size_t a = 0; a < r; ++a)
+                n[a][j] = modular::AddMod(n[a][j], modular::MulShoup(adj[a * r + c], factor, p), p);
+        }
 }
 
 std::optional<std::vector<Fraction>> TryPrime(const std::vector<BigInt>& b, std::size_t nr,
@@ -136,13 +167,10 @@ std::optional<std::vector<Fraction>> TryPrime(const std::vector<BigInt>& b, std:
         const std::uint64_t det = modular::Adjugate(bqp, static_cast<int>(r), p, adj);
         detResidues[t] = det;
         // N = adj(B[Q,P]) B[Q,:] on the free columns (on P it is det * I).
-        for (std::size_t a = 0; a < r; ++a) {
-            std::fill(n[a].begin(), n[a].end(), 0);
-            for (std::size_t c = 0; c < r; ++c)
-                AddMultiple(n[a].data(), bqFree.data() + c * nf, adj[a * r + c], nf, p);
+        FreeProduct(adj, bqFree, r, nf, p, n);
+        for (std::size_t a = 0; a < r; ++a)
             for (std::size_t f = 0; f < nf; ++f)
                 numResidues[(a * nf + f) * k + t] = n[a][f];
-        }
         // det * B[i,:] = B[i,P] N for the rows outside Q, on the free columns
         // (on P both sides are det * B[i,P]).
         for (std::size_t i : others) {

@@ -88,6 +88,32 @@ TEST(CertifiedEchelon, AugmentedWithTheIdentity) {
     }
 }
 
+// Mostly zero columns beside a square matrix (the free columns' product goes
+// entry by entry there), some with several nonzeros; with the last row the
+// sum of the first two, the rows outside the profile are checked against
+// that product too.
+TEST(CertifiedEchelon, SparseColumnsBesideAMatrix) {
+    std::mt19937_64 rng(matrix_test::kSeed + 63);
+    for (int n = 2; n <= 12; ++n)
+        for (bool dependentRow : {false, true}) {
+            const int extra = n + 3, cols = n + extra;
+            const Elements a = RandomOfRank(rng, n, n, n, n % 2 == 0);
+            Elements m;
+            for (int i = 0; i < n; ++i) {
+                for (int j = 0; j < n; ++j)
+                    m.push_back(a[static_cast<std::size_t>(i * n + j)]);
+                for (int j = 0; j < extra; ++j)
+                    m.push_back(rng() % 10 == 0 ? Fraction(static_cast<std::int64_t>(rng() % 9) - 4)
+                                                : Fraction());
+            }
+            if (dependentRow)
+                for (int j = 0; j < cols; ++j)
+                    m[static_cast<std::size_t>((n - 1) * cols + j)] =
+                        Add(m[static_cast<std::size_t>(j)], m[static_cast<std::size_t>(cols + j)]);
+            ASSERT_NO_FATAL_FAILURE(CheckAgainstReference(m, n, cols));
+        }
+}
+
 // Whatever the number of primes allowed, an answer given is the right one;
 // the crafted matrices mislead the first primes, so a single attempt must
 // refuse them and enough attempts must answer.
