@@ -187,21 +187,24 @@ void BM_InvertLongFractions(benchmark::State& state) {
 }
 BENCHMARK(BM_InvertLongFractions)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
 
-// 9 801 numerators of 170 digits over one 175-digit denominator, as the
-// inverse of int_99 has them: the batch reduction (argument 0) or one gcd
-// per entry (argument 1).
+// 9 801 numerators over one denominator a few digits longer, as the inverse
+// of int_N has them (11, 23, 53 and 170 digits for N = 10, 20, 40, 99): the
+// batch reduction (second argument 0) or one gcd per entry (1).
 void BM_OverDenominator(benchmark::State& state) {
+    const int digits = static_cast<int>(state.range(0));
     std::mt19937_64 rng(20261216);
-    const BigInt s(Digits(rng, 175));
+    const BigInt s(Digits(rng, digits + 5));
     std::vector<BigInt> numerators;
     for (int e = 0; e < 99 * 99; ++e)
-        numerators.emplace_back((rng() % 2 ? "-" : "") + Digits(rng, 170));
+        numerators.emplace_back((rng() % 2 ? "-" : "") + Digits(rng, digits));
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            state.range(0) == 0 ? common_denominator::OverDenominator(numerators, s)
-                                : common_denominator::OverDenominatorByEntry(numerators, s));
+        benchmark::DoNotOptimize(state.range(1) == 0
+                                     ? common_denominator::OverDenominator(numerators, s)
+                                     : common_denominator::OverDenominatorByEntry(numerators, s));
 }
-BENCHMARK(BM_OverDenominator)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OverDenominator)
+    ->ArgsProduct({{11, 23, 53, 170}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_Product(benchmark::State& state) {
     const FractionMatrix a = ReadBenchMatrix(Name("matmulA", state));

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <numeric>
 #include <span>
 #include <utility>
 
@@ -14,16 +13,6 @@ namespace {
 
 // Entries between two looks at the cancel token.
 constexpr std::size_t kCancelStride = 256;
-
-// |x| mod m for 0 < m < 10^18, from the base-10^9 words.
-std::uint64_t RemainderByWord(const BigInt& x, std::uint64_t m) {
-    __extension__ using U128 = unsigned __int128;
-    const auto w = x.Words();
-    std::uint64_t r = 0;
-    for (std::size_t i = w.size(); i-- > 0;)
-        r = static_cast<std::uint64_t>((U128(r) * BigInt::kWordBase + w[i]) % m);
-    return r;
-}
 
 // Products modulo a fixed m > 1 by Barrett's reduction in base W = 10^9:
 // with k the word count of m and mu = floor(W^2k / m), the quotient of any
@@ -93,9 +82,27 @@ private:
     BigInt m_lastD, m_lastDen;
 };
 
+// gcd(P, s) for P the product of the nonzero numerators modulo s.
+BigInt BatchGcd(const std::vector<BigInt>& numerators, const BigInt& s) {
+    const BarrettModulus modulus(s);
+    BigInt product(1);
+    for (std::size_t e = 0; e < numerators.size(); ++e) {
+        if (e % kCancelStride == 0)
+            CheckCancelled();
+        const BigInt& n = numerators[e];
+        if (n.IsZero() || n.IsOneMagnitude())
+            continue;
+        product = modulus.MulMod(product, n);
+        if (product.IsZero())
+            break; // g = s: nothing more to learn
+    }
+    return Gcd(product, s);
+}
+
 } // namespace
 
-std::vector<Fraction> OverDenominator(std::vector<BigInt> numerators, const BigInt& s) {
+std::vector<Fraction> OverDenominator(std::vector<BigInt> numerators, const BigInt& s,
+                                      std::size_t batchFromWords) {
     BigInt den = s;
     if (den.Sign() < 0) {
         den.Negate();
@@ -110,24 +117,10 @@ std::vector<Fraction> OverDenominator(std::vector<BigInt> numerators, const BigI
         return result;
     }
 
-    // P = the product of the nonzero numerators modulo s; zeros stay 0/1.
-    const BarrettModulus modulus(den);
-    BigInt product(1);
-    for (std::size_t e = 0; e < numerators.size(); ++e) {
-        if (e % kCancelStride == 0)
-            CheckCancelled();
-        const BigInt& n = numerators[e];
-        if (n.IsZero() || n.IsOneMagnitude())
-            continue;
-        product = modulus.MulMod(product, n);
-        if (product.IsZero())
-            break; // g = s: nothing more to learn
-    }
-    const BigInt g = Gcd(product, den);
-
+    // A short denominator is its own g: each entry's gcd is then cheaper
+    // than its share of the product. Zero numerators stay 0/1.
+    const BigInt g = den.Words().size() < batchFromWords ? den : BatchGcd(numerators, den);
     Reducer reducer(den);
-    std::uint64_t wordG = 0;
-    const bool small = g.FitsWord(&wordG);
     for (std::size_t e = 0; e < numerators.size(); ++e) {
         if (e % kCancelStride == 0)
             CheckCancelled();
@@ -136,10 +129,8 @@ std::vector<Fraction> OverDenominator(std::vector<BigInt> numerators, const BigI
             continue;
         if (g.IsOneMagnitude()) {
             result[e] = Fraction::FromLowestTerms(std::move(n), den);
-        } else if (small) {
-            const std::uint64_t d = std::gcd(RemainderByWord(n, wordG), wordG);
-            result[e] = reducer.Make(std::move(n), BigInt(static_cast<std::int64_t>(d)));
         } else {
+            // A g of one or two words costs one remainder by a word.
             const BigInt d = Gcd(n, g);
             result[e] = reducer.Make(std::move(n), d);
         }

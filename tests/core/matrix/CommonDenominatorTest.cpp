@@ -69,11 +69,15 @@ TEST_P(CommonDenominatorTest, MatchesOneGcdPerEntry) {
     }
     for (const BigInt& s : {Big(c.denominator), Times(Big(c.denominator), BigInt(-1))}) {
         const std::vector<Fraction> expected = OverDenominatorByEntry(numerators, s);
-        const std::vector<Fraction> got = OverDenominator(numerators, s);
-        ASSERT_EQ(got.size(), expected.size());
-        for (std::size_t e = 0; e < got.size(); ++e)
-            EXPECT_EQ(got[e].ToText(), expected[e].ToText())
-                << "entry " << e << " = " << numerators[e].ToText() << " over " << s.ToText();
+        // Every denominator through the product, and as it would go.
+        for (std::size_t batchFrom : {std::size_t{1}, common_denominator::kBatchFromWords}) {
+            const std::vector<Fraction> got = OverDenominator(numerators, s, batchFrom);
+            ASSERT_EQ(got.size(), expected.size());
+            for (std::size_t e = 0; e < got.size(); ++e)
+                EXPECT_EQ(got[e].ToText(), expected[e].ToText())
+                    << "entry " << e << " = " << numerators[e].ToText() << " over " << s.ToText()
+                    << ", the product from " << batchFrom << " words";
+        }
     }
 }
 
