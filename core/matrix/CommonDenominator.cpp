@@ -37,13 +37,10 @@ public:
         const BigInt top = BigInt::FromWordsLowFirst(1, words.subspan(m_k - 1));
         const BigInt estimate = Multiply(top, m_mu);
         const auto e = estimate.Words();
-        BigInt r = x;
-        if (e.size() > m_k + 1) {
-            const BigInt q = BigInt::FromWordsLowFirst(1, e.subspan(m_k + 1));
-            r = SubtractMagnitudes(x, Multiply(q, m_m));
-        } else {
-            r = Magnitude(x);
-        }
+        BigInt r = e.size() > m_k + 1
+                       ? SubtractMagnitudes(
+                             x, Multiply(BigInt::FromWordsLowFirst(1, e.subspan(m_k + 1)), m_m))
+                       : Magnitude(x);
         while (CompareMagnitudes(r, m_m) >= 0)
             r = SubtractMagnitudes(r, m_m);
         return r;

@@ -21,7 +21,7 @@ namespace common_denominator {
 
 // From this many nine-digit words of s up the product is formed. Measured
 // by BM_OverDenominator in instructions, the batch against one gcd per
-// entry: 1.8 times at 3 words, 0.93 at 6, 0.3 at 19.
+// entry: 1.8 times at 4 words of s, 0.93 at 7, 0.3 at 20.
 inline constexpr std::size_t kBatchFromWords = 6;
 
 // The fractions numerators[e] / s in lowest terms with positive
