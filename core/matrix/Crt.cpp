@@ -132,11 +132,16 @@ std::vector<std::uint64_t> FirstWordPrimes(std::size_t k) {
 
 } // namespace
 
-Crt::Crt(std::size_t k) : Crt(FirstWordPrimes(k)) {}
+Crt::Crt(std::size_t k, std::size_t treeFrom) : Crt(FirstWordPrimes(k), treeFrom) {}
 
-Crt::Crt(std::vector<std::uint64_t> primes)
-    : m_primes(std::move(primes)), m_radix(m_primes.size()), m_inverse(m_primes.size()) {
+Crt::Crt(std::vector<std::uint64_t> primes, std::size_t treeFrom) : m_primes(std::move(primes)) {
     const std::size_t k = m_primes.size();
+    if (k >= treeFrom) {
+        m_tree = std::make_shared<const CrtTree>(m_primes);
+        return;
+    }
+    m_radix.resize(k);
+    m_inverse.resize(k);
     for (std::size_t i = 1; i < k; ++i) {
         const std::uint64_t p = m_primes[i];
         std::uint64_t prefix = 1;
@@ -155,6 +160,8 @@ Crt::Crt(std::vector<std::uint64_t> primes)
 }
 
 BigInt Crt::Reconstruct(const std::uint64_t* residues) const {
+    if (m_tree)
+        return m_tree->Reconstruct(residues);
     const std::size_t k = m_primes.size();
     std::vector<std::uint64_t> digit(k);
     digit[0] = residues[0];
