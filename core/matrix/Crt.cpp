@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <utility>
 
 namespace modular {
@@ -71,6 +72,26 @@ std::uint64_t ResidueWith(const BigInt& x, std::uint64_t p, ShoupFactor shift) {
     return x.Sign() < 0 && r != 0 ? p - r : r;
 }
 
+// Four values at once: the chains of products are independent, so the
+// processor overlaps them. Words above a value's length count as zero.
+void FourResidues(const BigInt* x, std::uint64_t p, ShoupFactor shift, std::uint64_t* out) {
+    std::span<const std::uint32_t> w[4];
+    std::size_t longest = 0;
+    for (int e = 0; e < 4; ++e) {
+        w[e] = x[e].Words();
+        longest = std::max(longest, w[e].size());
+    }
+    std::uint64_t r[4] = {0, 0, 0, 0};
+    for (std::size_t i = longest; i-- > 0;)
+        for (int e = 0; e < 4; ++e) {
+            const std::uint64_t word = i < w[e].size() ? w[e][i] : 0;
+            const std::uint64_t v = MulShoup(r[e], shift, p) + word;
+            r[e] = v >= p ? v - p : v;
+        }
+    for (int e = 0; e < 4; ++e)
+        out[e] = x[e].Sign() < 0 && r[e] != 0 ? p - r[e] : r[e];
+}
+
 } // namespace
 
 std::uint64_t Residue(const BigInt& x, std::uint64_t p) {
@@ -80,7 +101,10 @@ std::uint64_t Residue(const BigInt& x, std::uint64_t p) {
 void Residues(const std::vector<BigInt>& a, std::uint64_t p, std::vector<std::uint64_t>& out) {
     const ShoupFactor shift = MakeShoup(kWord, p);
     out.resize(a.size());
-    for (std::size_t i = 0; i < a.size(); ++i)
+    std::size_t i = 0;
+    for (; i + 4 <= a.size(); i += 4)
+        FourResidues(&a[i], p, shift, &out[i]);
+    for (; i < a.size(); ++i)
         out[i] = ResidueWith(a[i], p, shift);
 }
 

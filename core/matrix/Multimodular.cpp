@@ -6,6 +6,8 @@
 #include "core/matrix/ModularElimination.h"
 #include "core/matrix/ScaledRows.h"
 
+#include <chrono>
+#include <cstdio>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -17,8 +19,11 @@ namespace {
 
 // det(a), and adj(a) when `adjugate` is not null, of an integer matrix.
 BigInt IntegerResults(const std::vector<BigInt>& a, int n, std::vector<BigInt>* adjugate) {
+    auto T0 = std::chrono::steady_clock::now();
+    auto el = [&T0](const char* what) { auto t = std::chrono::steady_clock::now(); std::fprintf(stderr, "%s %.1f ms\n", what, std::chrono::duration<double, std::milli>(t - T0).count()); T0 = t; };
     const std::size_t k = modular::PrimesForBound(modular::Log2MinorBound(a, n));
     const modular::Crt crt(k);
+    el("crt setup");
     const std::size_t entries = adjugate ? a.size() : 0;
     // Residues by entry: those of one entry lie together for the CRT.
     std::vector<std::uint64_t> detResidues(k), adjResidues(entries * k);
@@ -38,6 +43,7 @@ BigInt IntegerResults(const std::vector<BigInt>& a, int n, std::vector<BigInt>* 
         }
     }
     ReportProgress(ProgressUnit::Prime, k, k);
+    el("residues+adjugates");
     if (adjugate) {
         adjugate->clear();
         adjugate->reserve(entries);
@@ -46,6 +52,7 @@ BigInt IntegerResults(const std::vector<BigInt>& a, int n, std::vector<BigInt>* 
             adjugate->push_back(crt.Reconstruct(&adjResidues[e * k]));
         }
     }
+    el("rebuild");
     return crt.Reconstruct(detResidues.data());
 }
 

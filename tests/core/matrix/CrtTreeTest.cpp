@@ -1,7 +1,7 @@
 // The product-tree Chinese remaindering against Garner's mixed radix form,
 // with the threshold forced so that few primes go through the tree too, and
 // the inverse of long fractions, which takes the tree by default, against
-// the fraction-free reference.
+// the fraction-free reference; the residues of many values at once.
 #include "core/matrix/Crt.h"
 #include "core/matrix/FractionFree.h"
 #include "core/matrix/ModularArith.h"
@@ -121,6 +121,27 @@ INSTANTIATE_TEST_SUITE_P(
                       PrimeCase{"Many", First(300, modular::WordPrime)},
                       PrimeCase{"SmallPrimes", First(70, modular::SmallPrime)}),
     [](const ::testing::TestParamInfo<PrimeCase>& c) { return std::string(c.param.name); });
+
+// The residues of many values at once (four at a time and the rest one by
+// one), for values of different lengths side by side.
+TEST(CrtResidues, EveryValueAsOnItsOwn) {
+    std::mt19937_64 rng(20261218);
+    const std::vector<std::uint64_t> primes = First(3, modular::WordPrime);
+    std::vector<BigInt> values = {BigInt(0), BigInt(-1), BigInt(std::string(40, '9')),
+                                  Negated(BigInt("1" + std::string(27, '0'))), Big(primes[0])};
+    for (int i = 0; i < 14; ++i)
+        values.push_back(Values(primes, rng).back());
+    for (std::size_t count = 0; count <= values.size(); ++count) {
+        const std::vector<BigInt> some(values.begin(), values.begin() + count);
+        for (std::uint64_t p : primes) {
+            std::vector<std::uint64_t> out;
+            modular::Residues(some, p, out);
+            ASSERT_EQ(out.size(), count);
+            for (std::size_t i = 0; i < count; ++i)
+                ASSERT_EQ(out[i], ResidueOf(some[i], p)) << some[i].ToText();
+        }
+    }
+}
 
 // The n x n inverse of fractions with 30-digit numerators and denominators
 // needs well over the threshold's primes.
