@@ -44,7 +44,7 @@ void MulAddWord(std::vector<std::uint32_t>& x, std::uint64_t m, std::uint64_t v)
 // From this many primes up the values are rebuilt up a product tree of the
 // primes (CrtTree.h); below, Garner's mixed radix form is faster. Measured
 // by BM_CrtRebuild.
-inline constexpr std::size_t kCrtTreeFrom = 48;
+inline constexpr std::size_t kCrtTreeFrom = 64;
 
 // Reconstructs integers from their residues modulo the first k word primes,
 // or modulo given primes falling in size, each below twice the next, in the

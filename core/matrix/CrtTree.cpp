@@ -10,7 +10,7 @@ namespace modular {
 namespace {
 
 // At most this many primes in a leaf group, summed in words.
-constexpr std::size_t kGroup = 8;
+constexpr std::size_t kGroup = 16;
 
 constexpr std::uint64_t kWord = BigInt::kWordBase;
 

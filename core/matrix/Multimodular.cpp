@@ -6,8 +6,6 @@
 #include "core/matrix/ModularElimination.h"
 #include "core/matrix/ScaledRows.h"
 
-#include <chrono>
-#include <cstdio>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -19,11 +17,8 @@ namespace {
 
 // det(a), and adj(a) when `adjugate` is not null, of an integer matrix.
 BigInt IntegerResults(const std::vector<BigInt>& a, int n, std::vector<BigInt>* adjugate) {
-    auto T0 = std::chrono::steady_clock::now();
-    auto el = [&T0](const char* what) { auto t = std::chrono::steady_clock::now(); std::fprintf(stderr, "%s %.1f ms\n", what, std::chrono::duration<double, std::milli>(t - T0).count()); T0 = t; };
     const std::size_t k = modular::PrimesForBound(modular::Log2MinorBound(a, n));
     const modular::Crt crt(k);
-    el("crt setup");
     const std::size_t entries = adjugate ? a.size() : 0;
     // Residues by entry: those of one entry lie together for the CRT.
     std::vector<std::uint64_t> detResidues(k), adjResidues(entries * k);
@@ -43,7 +38,6 @@ BigInt IntegerResults(const std::vector<BigInt>& a, int n, std::vector<BigInt>* 
         }
     }
     ReportProgress(ProgressUnit::Prime, k, k);
-    el("residues+adjugates");
     if (adjugate) {
         adjugate->clear();
         adjugate->reserve(entries);
@@ -52,7 +46,6 @@ BigInt IntegerResults(const std::vector<BigInt>& a, int n, std::vector<BigInt>* 
             adjugate->push_back(crt.Reconstruct(&adjResidues[e * k]));
         }
     }
-    el("rebuild");
     return crt.Reconstruct(detResidues.data());
 }
 
