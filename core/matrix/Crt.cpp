@@ -21,6 +21,22 @@ constexpr std::uint64_t kWord2 = kWord * kWord; // two words
 void MulAddWord(std::vector<std::uint32_t>& x, std::uint64_t m, std::uint64_t v) {
     const std::uint64_t m0 = m % kWord, m1 = m / kWord % kWord, m2 = m / kWord2;
     const std::size_t n = x.size();
+    if (m2 == 0 && v < kWord2) {
+        // Every word prime is below 10^18: two pieces, two products a column,
+        // and x m + v < 10^(9 (n + 2)).
+        x.resize(n + 2, 0);
+        std::uint64_t carry = v, before = 0;
+        for (std::size_t i = 0; i < n + 2; ++i) {
+            const std::uint64_t xi = x[i];
+            const std::uint64_t col = carry + xi * m0 + before * m1;
+            carry = col / kWord;
+            x[i] = static_cast<std::uint32_t>(col - carry * kWord);
+            before = xi;
+        }
+        while (x.size() > 1 && x.back() == 0)
+            x.pop_back();
+        return;
+    }
     x.resize(n + 3, 0);
     std::uint64_t carry = v, before1 = 0, before2 = 0; // x[i - 1] and x[i - 2] as they were
     for (std::size_t i = 0; i < n + 3; ++i) {
@@ -187,7 +203,12 @@ BigInt Crt::Reconstruct(const std::uint64_t* residues) const {
     if (m_tree)
         return m_tree->Reconstruct(residues);
     const std::size_t k = m_primes.size();
-    std::vector<std::uint64_t> digit(k);
+    // Each thread keeps its buffers: the values of a matrix are rebuilt one
+    // after another, and allocating them each time costs as much as the
+    // arithmetic for a dozen primes.
+    thread_local std::vector<std::uint64_t> digit;
+    thread_local std::vector<std::uint32_t> x;
+    digit.resize(k);
     digit[0] = residues[0];
     for (std::size_t i = 1; i < k; ++i) {
         const std::uint64_t p = m_primes[i];
@@ -198,7 +219,8 @@ BigInt Crt::Reconstruct(const std::uint64_t* residues) const {
             s = AddMod(MulShoup(s, m_radix[i][j], p), reduce(digit[j]), p);
         digit[i] = MulShoup(SubMod(residues[i], s, p), m_inverse[i], p);
     }
-    std::vector<std::uint32_t> x{0};
+    x.assign(1, 0);
+    x.reserve(2 * k + 4); // each prime adds below two words
     for (std::size_t j = k; j-- > 0;)
         MulAddWord(x, j + 1 < k ? m_primes[j] : 0, digit[j]);
     BigInt value = BigInt::FromWordsLowFirst(1, x);

@@ -37,8 +37,13 @@ void AddMulWords(std::vector<std::uint32_t>& x, const std::vector<std::uint32_t>
         x.pop_back();
 }
 
-// |x| mod p for any prime below 2^50, also those below a word.
+// |x| mod p for any prime below 2^50, also those below a word (Residue
+// takes one product a word, for primes above a word).
 std::uint64_t MagnitudeResidue(const BigInt& x, std::uint64_t p) {
+    if (p > kWord) {
+        const std::uint64_t r = Residue(x, p);
+        return x.Sign() < 0 && r != 0 ? p - r : r;
+    }
     const ShoupFactor shift = MakeShoup(kWord % p, p), one = MakeShoup(1, p);
     const auto w = x.Words();
     std::uint64_t r = 0;

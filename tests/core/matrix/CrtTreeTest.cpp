@@ -143,6 +143,26 @@ TEST(CrtResidues, EveryValueAsOnItsOwn) {
     }
 }
 
+// x m + v in words against the BigInt product, for multipliers and addends
+// on either side of 10^18 (two or three pieces) up to the largest allowed.
+TEST(CrtResidues, MulAddWordMatchesTheProduct) {
+    const std::uint64_t top = (std::uint64_t(1) << 62) - 1, e18 = 1000000000000000000ULL;
+    const std::uint64_t edges[] = {0, 1, 999999999, 1000000000, e18 - 1, e18, top};
+    const std::vector<std::string> starts = {"0", "7", "999999999", std::string(27, '9'),
+                                             "1" + std::string(40, '0')};
+    for (const std::string& start : starts)
+        for (std::uint64_t m : edges)
+            for (std::uint64_t v : edges) {
+                const BigInt x(start);
+                std::vector<std::uint32_t> words(x.Words().begin(), x.Words().end());
+                modular::MulAddWord(words, m, v);
+                ASSERT_EQ(BigInt::FromWordsLowFirst(1, words).ToText(),
+                          Add(Multiply(x, Big(m)), Big(v)).ToText())
+                    << start << " " << m << " " << v;
+                ASSERT_TRUE(words.size() == 1 || words.back() != 0);
+            }
+}
+
 // The n x n inverse of fractions with 30-digit numerators and denominators
 // needs well over the threshold's primes.
 TEST(CrtTreeInverse, LongFractionsMatchTheReference) {
