@@ -2,6 +2,7 @@
 
 #include "core/matrix/Crt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
