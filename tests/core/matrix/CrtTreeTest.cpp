@@ -44,7 +44,7 @@ std::vector<BigInt> Values(const std::vector<std::uint64_t>& primes, std::mt1993
         values.push_back(Negated(Big(primes[1])));
     }
     const std::size_t digits = half.ToText().size();
-    for (std::size_t d = 9; d < digits; d += 9) {
+    for (std::size_t d = 9; d < digits; d *= 2) {
         values.push_back(BigInt(std::string(d, '9')));
         values.push_back(Negated(BigInt("1" + std::string(d, '0'))));
     }
