@@ -5,6 +5,7 @@
 
 #include "core/matrix/BareissTriangular.h"
 #include "core/matrix/CommonDenominator.h"
+#include "core/matrix/Crt.h"
 #include "core/matrix/FractionMatrix.h"
 #include "core/matrix/Multimodular.h"
 #include "core/matrix/SolveSystem.h"
@@ -205,6 +206,27 @@ void BM_OverDenominator(benchmark::State& state) {
 BENCHMARK(BM_OverDenominator)
     ->ArgsProduct({{11, 23, 53, 170}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
+
+// Rebuilding 100 values from their residues modulo k word primes (argument
+// 0), by Garner's mixed radix form (argument 1 = 0) or up the product tree
+// (1), the set-up of the tables included once per 100 values.
+void BM_CrtRebuild(benchmark::State& state) {
+    const auto k = static_cast<std::size_t>(state.range(0));
+    const bool tree = state.range(1) == 1;
+    std::mt19937_64 rng(20261219);
+    constexpr std::size_t kValues = 100;
+    std::vector<std::uint64_t> residues(kValues * k);
+    for (std::size_t i = 0; i < residues.size(); ++i)
+        residues[i] = rng() % modular::WordPrime(i % k);
+    for (auto _ : state) {
+        const modular::Crt crt(k, tree ? 1 : std::numeric_limits<std::size_t>::max());
+        for (std::size_t v = 0; v < kValues; ++v)
+            benchmark::DoNotOptimize(crt.Reconstruct(&residues[v * k]));
+    }
+}
+BENCHMARK(BM_CrtRebuild)
+    ->ArgsProduct({{12, 24, 32, 48, 64, 96, 200, 800}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_Product(benchmark::State& state) {
     const FractionMatrix a = ReadBenchMatrix(Name("matmulA", state));

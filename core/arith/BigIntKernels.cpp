@@ -87,17 +87,7 @@ __attribute__((target("avx512f"))) void AddRowProductsAvx512(std::uint64_t* col,
 // The copy for the vector level in force.
 void AddRowProducts(std::uint64_t* col, const Limb* a, std::size_t rows, const Limb* b,
                     std::size_t nb) {
-#ifdef VORLEN_X86_VECTORS
-    switch (vector_level::LevelInForce()) {
-    case vector_level::VectorLevel::Avx512:
-        return AddRowProductsAvx512(col, a, rows, b, nb);
-    case vector_level::VectorLevel::Avx2:
-        return AddRowProductsAvx2(col, a, rows, b, nb);
-    case vector_level::VectorLevel::Plain:
-        break;
-    }
-#endif
-    AddRowProductsPlain(col, a, rows, b, nb);
+    VORLEN_COPY_IN_FORCE(AddRowProducts)(col, a, rows, b, nb);
 }
 
 } // namespace

@@ -228,44 +228,37 @@ constexpr std::size_t kSquare = kShort * kShort;
         }
 }
 
-[[gnu::always_inline]] inline void ForwardShortStages(U32* a, std::size_t n, const U32* w,
-                                                      const U32* wq, U32 p) {
-    alignas(64) U32 m[kShort][kShort];
-    for (std::size_t g = 0; g < n; g += kSquare) {
-        Transpose(m, a + g, true);
-        for (std::size_t h = kShort / 2; h >= 1; h /= 2)
-            for (std::size_t s = 0; s < kShort; s += 2 * h)
-                for (std::size_t j = 0; j < h; ++j) {
-                    const U32 wj = w[h + j], wqj = wq[h + j];
-                    U32* __restrict x = m[s + j];
-                    U32* __restrict y = m[s + j + h];
-                    for (std::size_t lane = 0; lane < kShort; ++lane) {
-                        const U32 u = x[lane], v = y[lane];
-                        x[lane] = Reduce(u + v, p);
-                        y[lane] = MulShoup(u - v + p, wj, wqj, p);
-                    }
-                }
-        Transpose(m, a + g, false);
+// One butterfly on rows x and y of the square, the same root in every lane.
+template <bool kForward>
+[[gnu::always_inline]] inline void LaneButterflies(U32* __restrict x, U32* __restrict y, U32 wj,
+                                                   U32 wqj, U32 p) {
+    for (std::size_t lane = 0; lane < kShort; ++lane) {
+        if constexpr (kForward) {
+            const U32 u = x[lane], v = y[lane];
+            x[lane] = Reduce(u + v, p);
+            y[lane] = MulShoup(u - v + p, wj, wqj, p);
+        } else {
+            const U32 u = x[lane], v = MulShoup(y[lane], wj, wqj, p);
+            x[lane] = Reduce(u + v, p);
+            y[lane] = Reduce(u - v + p, p);
+        }
     }
 }
 
-[[gnu::always_inline]] inline void InverseShortStages(U32* a, std::size_t n, const U32* w,
-                                                      const U32* wq, U32 p) {
+// The four short stages, from half-length 8 down for the forward transform
+// and from 1 up for the inverse.
+template <bool kForward>
+[[gnu::always_inline]] inline void ShortStages(U32* a, std::size_t n, const U32* w, const U32* wq,
+                                               U32 p) {
     alignas(64) U32 m[kShort][kShort];
     for (std::size_t g = 0; g < n; g += kSquare) {
         Transpose(m, a + g, true);
-        for (std::size_t h = 1; h < kShort; h *= 2)
+        for (std::size_t stage = 1; stage < kShort; stage *= 2) {
+            const std::size_t h = kForward ? kShort / (2 * stage) : stage;
             for (std::size_t s = 0; s < kShort; s += 2 * h)
-                for (std::size_t j = 0; j < h; ++j) {
-                    const U32 wj = w[h + j], wqj = wq[h + j];
-                    U32* __restrict x = m[s + j];
-                    U32* __restrict y = m[s + j + h];
-                    for (std::size_t lane = 0; lane < kShort; ++lane) {
-                        const U32 u = x[lane], v = MulShoup(y[lane], wj, wqj, p);
-                        x[lane] = Reduce(u + v, p);
-                        y[lane] = Reduce(u - v + p, p);
-                    }
-                }
+                for (std::size_t j = 0; j < h; ++j)
+                    LaneButterflies<kForward>(m[s + j], m[s + j + h], w[h + j], wq[h + j], p);
+        }
         Transpose(m, a + g, false);
     }
 }
@@ -278,7 +271,7 @@ constexpr std::size_t kSquare = kShort * kShort;
     for (std::size_t h = n / 2; h >= last; h /= 2)
         ForwardStage(a, n, h, w + h, wq + h, p);
     if (n >= kSquare)
-        ForwardShortStages(a, n, w, wq, p);
+        ShortStages<true>(a, n, w, wq, p);
 }
 
 [[gnu::always_inline]] inline void InverseLoop(U32* a, std::size_t n, const RootTables& t, U32 p) {
@@ -286,7 +279,7 @@ constexpr std::size_t kSquare = kShort * kShort;
     const U32* wq = t.iwq.data();
     std::size_t h = 1;
     if (n >= kSquare) {
-        InverseShortStages(a, n, w, wq, p);
+        ShortStages<false>(a, n, w, wq, p);
         h = kShort;
     }
     for (; h < n; h *= 2)
@@ -417,17 +410,7 @@ VORLEN_NTT_KERNELS(Avx512, __attribute__((target("avx512f"))))
 #undef VORLEN_NTT_KERNELS
 
 const Kernels& KernelsInForce() {
-#ifdef VORLEN_X86_VECTORS
-    switch (vector_level::LevelInForce()) {
-    case vector_level::VectorLevel::Avx512:
-        return kAvx512;
-    case vector_level::VectorLevel::Avx2:
-        return kAvx2;
-    case vector_level::VectorLevel::Plain:
-        break;
-    }
-#endif
-    return kPlain;
+    return VORLEN_COPY_IN_FORCE(k);
 }
 
 // The transform of length n (a power of two, or three times one) of

@@ -64,86 +64,74 @@ struct PowerCache {
     std::vector<Limbs> limbPowers; // (2^64)^(base * 2^k) in limbs
 };
 
-// (10^9)^(base * 2^k), computing the missing squares.
-const Words& TenPower(std::size_t base, std::size_t k) {
+PowerCache& CacheFor(std::size_t base) {
     thread_local PowerCache cache;
     if (cache.base != base) {
         cache = PowerCache{};
         cache.base = base;
     }
-    auto& p = cache.wordPowers;
-    if (p.empty()) {
+    return cache;
+}
+
+// Entry k of powers, each the square of the one before; the first is
+// first().
+template <class Units, class First, class Square>
+const Units& PowerBySquaring(std::vector<Units>& powers, std::size_t k, First first,
+                             Square square) {
+    if (powers.empty())
+        powers.push_back(first());
+    while (powers.size() <= k)
+        powers.push_back(square(powers.back()));
+    return powers[k];
+}
+
+// (10^9)^(base * 2^k) in words.
+const Words& TenPower(std::size_t base, std::size_t k) {
+    auto first = [base] {
         Limbs one(base + 1, 0);
         one[base] = 1;
         Words w;
         HornerToWords(one.data(), one.size(), w);
-        p.push_back(std::move(w));
-    }
-    while (p.size() <= k)
-        p.push_back(MulWords(p.back(), p.back()));
-    return p[k];
+        return w;
+    };
+    auto square = [](const Words& x) { return MulWords(x, x); };
+    return PowerBySquaring(CacheFor(base).wordPowers, k, first, square);
 }
 
 // (2^64)^(base * 2^k) in limbs.
 const Limbs& TwoPower(std::size_t base, std::size_t k) {
-    thread_local PowerCache cache;
-    if (cache.base != base) {
-        cache = PowerCache{};
-        cache.base = base;
-    }
-    auto& p = cache.limbPowers;
-    if (p.empty()) {
+    auto first = [base] {
         std::vector<Word> one(base + 1, 0), scratch;
         one[base] = 1;
         Limbs out(LimbRoom(one.size()), 0);
         HornerToLimbs(one.data(), one.size(), out.data(), scratch);
         Trim(out);
-        p.push_back(std::move(out));
-    }
-    while (p.size() <= k)
-        p.push_back(MulAbs(p.back(), p.back()));
-    return p[k];
+        return out;
+    };
+    auto square = [](const Limbs& x) { return MulAbs(x, x); };
+    return PowerBySquaring(CacheFor(base).limbPowers, k, first, square);
 }
 
-// The split level for n units with splits from `base` units: the largest k
-// with base * 2^k < n.
-std::size_t SplitLevel(std::size_t n, std::size_t base) {
-    std::size_t k = 0;
-    while (base << (k + 1) < n)
-        ++k;
-    return k;
-}
-
-void ToWordsRec(const Limb* d, std::size_t n, Words& x, std::size_t base) {
-    while (n > 0 && d[n - 1] == 0)
-        --n;
-    if (n <= base) {
-        HornerToWords(d, n, x);
-        return;
-    }
-    const std::size_t k = SplitLevel(n, base), m = base << k;
-    Words high;
-    ToWordsRec(d + m, n - m, high, base);
-    ToWordsRec(d, m, x, base);
-    AddWordsShifted(x, MulWords(high, TenPower(base, k)), 0);
-}
-
-// out = the limbs of x[0..n).
-void ToLimbsRec(const Word* x, std::size_t n, Limbs& out, std::size_t base,
-                std::vector<Word>& scratch) {
+// out = the value of the units x[0..n) in the other base: split where the
+// high part starts at base * 2^k units, the largest such split below n,
+// and join as high * power(k) + low; up to `base` units go through leaf.
+template <class Unit, class Out, class Leaf, class Join>
+void SplitConvert(const Unit* x, std::size_t n, Out& out, std::size_t base, const Leaf& leaf,
+                  const Join& join) {
     while (n > 0 && x[n - 1] == 0)
         --n;
     if (n <= base) {
-        out.assign(LimbRoom(n), 0);
-        HornerToLimbs(x, n, out.data(), scratch);
-        Trim(out);
+        leaf(x, n, out);
         return;
     }
-    const std::size_t k = SplitLevel(n, base), m = base << k;
-    Limbs high, low;
-    ToLimbsRec(x + m, n - m, high, base, scratch);
-    ToLimbsRec(x, m, low, base, scratch);
-    out = AddAbs(MulAbs(high, TwoPower(base, k)), low);
+    std::size_t k = 0;
+    while (base << (k + 1) < n)
+        ++k;
+    const std::size_t m = base << k;
+    Out high;
+    SplitConvert(x + m, n - m, high, base, leaf, join);
+    SplitConvert(x, m, out, base, leaf, join);
+    join(out, high, k);
 }
 
 } // namespace
@@ -166,16 +154,27 @@ void LimbsToWords(const Limbs& d, Words& x, std::size_t splitFrom) {
         HornerToWords(d.data(), d.size(), x);
         return;
     }
-    ToWordsRec(d.data(), d.size(), x, splitFrom);
+    auto join = [splitFrom](Words& low, const Words& high, std::size_t k) {
+        AddWordsShifted(low, MulWords(high, TenPower(splitFrom, k)), 0);
+    };
+    SplitConvert(d.data(), d.size(), x, splitFrom, HornerToWords, join);
 }
 
 Limbs WordsToLimbs(const Words& x, std::size_t splitFrom) {
     splitFrom = std::max<std::size_t>(splitFrom, 1);
     if (x.size() <= splitFrom)
         return WordsToLimbsQuadratic(x);
-    Limbs out;
     std::vector<Word> scratch;
-    ToLimbsRec(x.data(), x.size(), out, splitFrom, scratch);
+    auto leaf = [&scratch](const Word* units, std::size_t n, Limbs& out) {
+        out.assign(LimbRoom(n), 0);
+        HornerToLimbs(units, n, out.data(), scratch);
+        Trim(out);
+    };
+    auto join = [splitFrom](Limbs& low, const Limbs& high, std::size_t k) {
+        low = AddAbs(MulAbs(high, TwoPower(splitFrom, k)), low);
+    };
+    Limbs out;
+    SplitConvert(x.data(), x.size(), out, splitFrom, leaf, join);
     return out;
 }
 

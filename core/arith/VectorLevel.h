@@ -52,4 +52,28 @@ private:
     VectorLevel m_previous;
 };
 
+// The copy of a kernel for the level in force, of the three copies
+// NamePlain, NameAvx2 and NameAvx512 (functions or tables of functions) that
+// x86-64 builds define; elsewhere only NamePlain exists and is the one.
+template <class T> T* CopyInForce(T* plain, [[maybe_unused]] T* avx2, [[maybe_unused]] T* avx512) {
+#ifdef VORLEN_X86_VECTORS
+    switch (LevelInForce()) {
+    case VectorLevel::Avx512:
+        return avx512;
+    case VectorLevel::Avx2:
+        return avx2;
+    case VectorLevel::Plain:
+        break;
+    }
+#endif
+    return plain;
+}
+
 } // namespace vector_level
+
+#ifdef VORLEN_X86_VECTORS
+#define VORLEN_COPY_IN_FORCE(name)                                                                 \
+    (*::vector_level::CopyInForce(&name##Plain, &name##Avx2, &name##Avx512))
+#else
+#define VORLEN_COPY_IN_FORCE(name) (name##Plain)
+#endif

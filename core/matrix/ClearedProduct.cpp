@@ -137,17 +137,7 @@ using Dot = std::int64_t (*)(const std::int32_t*, const std::int32_t*, std::size
 
 // The copy for the vector level in force.
 Dot DotInForce() {
-#ifdef VORLEN_X86_VECTORS
-    switch (vector_level::LevelInForce()) {
-    case vector_level::VectorLevel::Avx512:
-        return DotAvx512;
-    case vector_level::VectorLevel::Avx2:
-        return DotAvx2;
-    case vector_level::VectorLevel::Plain:
-        break;
-    }
-#endif
-    return DotPlain;
+    return &VORLEN_COPY_IN_FORCE(Dot);
 }
 
 // v as 32-bit values, when each fits.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <utility>
 
 namespace modular {
@@ -20,6 +21,22 @@ constexpr std::uint64_t kWord2 = kWord * kWord; // two words
 void MulAddWord(std::vector<std::uint32_t>& x, std::uint64_t m, std::uint64_t v) {
     const std::uint64_t m0 = m % kWord, m1 = m / kWord % kWord, m2 = m / kWord2;
     const std::size_t n = x.size();
+    if (m2 == 0 && v < kWord2) {
+        // Every word prime is below 10^18: two pieces, two products a column,
+        // and x m + v < 10^(9 (n + 2)).
+        x.resize(n + 2, 0);
+        std::uint64_t carry = v, before = 0;
+        for (std::size_t i = 0; i < n + 2; ++i) {
+            const std::uint64_t xi = x[i];
+            const std::uint64_t col = carry + xi * m0 + before * m1;
+            carry = col / kWord;
+            x[i] = static_cast<std::uint32_t>(col - carry * kWord);
+            before = xi;
+        }
+        while (x.size() > 1 && x.back() == 0)
+            x.pop_back();
+        return;
+    }
     x.resize(n + 3, 0);
     std::uint64_t carry = v, before1 = 0, before2 = 0; // x[i - 1] and x[i - 2] as they were
     for (std::size_t i = 0; i < n + 3; ++i) {
@@ -71,6 +88,26 @@ std::uint64_t ResidueWith(const BigInt& x, std::uint64_t p, ShoupFactor shift) {
     return x.Sign() < 0 && r != 0 ? p - r : r;
 }
 
+// Four values at once: the chains of products are independent, so the
+// processor overlaps them. Words above a value's length count as zero.
+void FourResidues(const BigInt* x, std::uint64_t p, ShoupFactor shift, std::uint64_t* out) {
+    std::span<const std::uint32_t> w[4];
+    std::size_t longest = 0;
+    for (int e = 0; e < 4; ++e) {
+        w[e] = x[e].Words();
+        longest = std::max(longest, w[e].size());
+    }
+    std::uint64_t r[4] = {0, 0, 0, 0};
+    for (std::size_t i = longest; i-- > 0;)
+        for (int e = 0; e < 4; ++e) {
+            const std::uint64_t word = i < w[e].size() ? w[e][i] : 0;
+            const std::uint64_t v = MulShoup(r[e], shift, p) + word;
+            r[e] = v >= p ? v - p : v;
+        }
+    for (int e = 0; e < 4; ++e)
+        out[e] = x[e].Sign() < 0 && r[e] != 0 ? p - r[e] : r[e];
+}
+
 } // namespace
 
 std::uint64_t Residue(const BigInt& x, std::uint64_t p) {
@@ -80,7 +117,10 @@ std::uint64_t Residue(const BigInt& x, std::uint64_t p) {
 void Residues(const std::vector<BigInt>& a, std::uint64_t p, std::vector<std::uint64_t>& out) {
     const ShoupFactor shift = MakeShoup(kWord, p);
     out.resize(a.size());
-    for (std::size_t i = 0; i < a.size(); ++i)
+    std::size_t i = 0;
+    for (; i + 4 <= a.size(); i += 4)
+        FourResidues(&a[i], p, shift, &out[i]);
+    for (; i < a.size(); ++i)
         out[i] = ResidueWith(a[i], p, shift);
 }
 
@@ -132,11 +172,16 @@ std::vector<std::uint64_t> FirstWordPrimes(std::size_t k) {
 
 } // namespace
 
-Crt::Crt(std::size_t k) : Crt(FirstWordPrimes(k)) {}
+Crt::Crt(std::size_t k, std::size_t treeFrom) : Crt(FirstWordPrimes(k), treeFrom) {}
 
-Crt::Crt(std::vector<std::uint64_t> primes)
-    : m_primes(std::move(primes)), m_radix(m_primes.size()), m_inverse(m_primes.size()) {
+Crt::Crt(std::vector<std::uint64_t> primes, std::size_t treeFrom) : m_primes(std::move(primes)) {
     const std::size_t k = m_primes.size();
+    if (k >= treeFrom) {
+        m_tree = std::make_shared<const CrtTree>(m_primes);
+        return;
+    }
+    m_radix.resize(k);
+    m_inverse.resize(k);
     for (std::size_t i = 1; i < k; ++i) {
         const std::uint64_t p = m_primes[i];
         std::uint64_t prefix = 1;
@@ -155,8 +200,15 @@ Crt::Crt(std::vector<std::uint64_t> primes)
 }
 
 BigInt Crt::Reconstruct(const std::uint64_t* residues) const {
+    if (m_tree)
+        return m_tree->Reconstruct(residues);
     const std::size_t k = m_primes.size();
-    std::vector<std::uint64_t> digit(k);
+    // Each thread keeps its buffers: the values of a matrix are rebuilt one
+    // after another, and allocating them each time costs as much as the
+    // arithmetic for a dozen primes.
+    thread_local std::vector<std::uint64_t> digit;
+    thread_local std::vector<std::uint32_t> x;
+    digit.resize(k);
     digit[0] = residues[0];
     for (std::size_t i = 1; i < k; ++i) {
         const std::uint64_t p = m_primes[i];
@@ -167,7 +219,8 @@ BigInt Crt::Reconstruct(const std::uint64_t* residues) const {
             s = AddMod(MulShoup(s, m_radix[i][j], p), reduce(digit[j]), p);
         digit[i] = MulShoup(SubMod(residues[i], s, p), m_inverse[i], p);
     }
-    std::vector<std::uint32_t> x{0};
+    x.assign(1, 0);
+    x.reserve(2 * k + 4); // each prime adds below two words
     for (std::size_t j = k; j-- > 0;)
         MulAddWord(x, j + 1 < k ? m_primes[j] : 0, digit[j]);
     BigInt value = BigInt::FromWordsLowFirst(1, x);

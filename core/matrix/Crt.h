@@ -3,9 +3,11 @@
 #pragma once
 
 #include "core/arith/BigInt.h"
+#include "core/matrix/CrtTree.h"
 #include "core/matrix/ModularArith.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace modular {
@@ -39,13 +41,18 @@ double Log2MinorBound(const std::vector<BigInt>& a, int rows, int cols);
 // BigInt::Words), for m, v < 2^62.
 void MulAddWord(std::vector<std::uint32_t>& x, std::uint64_t m, std::uint64_t v);
 
+// From this many primes up the values are rebuilt up a product tree of the
+// primes (CrtTree.h); below, Garner's mixed radix form is faster. Measured
+// by BM_CrtRebuild.
+inline constexpr std::size_t kCrtTreeFrom = 64;
+
 // Reconstructs integers from their residues modulo the first k word primes,
-// or modulo given primes falling in size, each below twice the next
-// (Garner's mixed radix form), in the symmetric range around zero.
+// or modulo given primes falling in size, each below twice the next, in the
+// symmetric range around zero. Tests pass treeFrom to choose the method.
 class Crt {
 public:
-    explicit Crt(std::size_t k);
-    explicit Crt(std::vector<std::uint64_t> primes);
+    explicit Crt(std::size_t k, std::size_t treeFrom = kCrtTreeFrom);
+    explicit Crt(std::vector<std::uint64_t> primes, std::size_t treeFrom = kCrtTreeFrom);
     std::size_t Count() const { return m_primes.size(); }
     std::uint64_t Prime(std::size_t i) const { return m_primes[i]; }
     // residues[i] is the value modulo Prime(i).
@@ -53,6 +60,8 @@ public:
 
 private:
     std::vector<std::uint64_t> m_primes;
+    // Set for many primes; then the tables of Garner's form stay empty.
+    std::shared_ptr<const CrtTree> m_tree;
     // m_radix[i][j] = p_j mod p_i for j < i; m_inverse[i] = (p_0...p_{i-1})^-1 mod p_i.
     std::vector<std::vector<ShoupFactor>> m_radix;
     std::vector<ShoupFactor> m_inverse;

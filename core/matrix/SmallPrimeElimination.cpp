@@ -237,31 +237,11 @@ double Centred(std::int64_t v, std::uint32_t p) {
 void SubtractMultiple(double* row, const double* pivotRow, double f, std::size_t count,
                       std::uint32_t p) {
     const double pd = p, inverse = 1.0 / pd;
-#ifdef VORLEN_X86_VECTORS
-    switch (vector_level::LevelInForce()) {
-    case vector_level::VectorLevel::Avx512:
-        return SubtractMultipleAvx512(row, pivotRow, f, count, pd, inverse);
-    case vector_level::VectorLevel::Avx2:
-        return SubtractMultipleAvx2(row, pivotRow, f, count, pd, inverse);
-    case vector_level::VectorLevel::Plain:
-        break;
-    }
-#endif
-    SubtractMultiplePlain(row, pivotRow, f, count, pd, inverse);
+    VORLEN_COPY_IN_FORCE(SubtractMultiple)(row, pivotRow, f, count, pd, inverse);
 }
 
 double Dot(const double* a, const double* b, std::size_t count) {
-#ifdef VORLEN_X86_VECTORS
-    switch (vector_level::LevelInForce()) {
-    case vector_level::VectorLevel::Avx512:
-        return DotAvx512(a, b, count);
-    case vector_level::VectorLevel::Avx2:
-        return DotAvx2(a, b, count);
-    case vector_level::VectorLevel::Plain:
-        break;
-    }
-#endif
-    return DotPlain(a, b, count);
+    return VORLEN_COPY_IN_FORCE(Dot)(a, b, count);
 }
 
 std::optional<int> RankModPrime(const std::vector<Fraction>& elements, int rows, int cols,
