@@ -228,6 +228,35 @@ BENCHMARK(BM_CrtRebuild)
     ->ArgsProduct({{12, 24, 32, 48, 64, 96, 200, 800}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
+// The tree's rebuilding of 100 values modulo 800 primes (set-up included)
+// with node products transformed from the given word count up; the largest
+// transforms none. Measures FixedFactor::kTransformFrom.
+void BM_FixedProducts(benchmark::State& state) {
+    constexpr std::size_t k = 800, kValues = 100;
+    const auto from = static_cast<std::size_t>(state.range(0));
+    std::mt19937_64 rng(20261219);
+    std::vector<std::uint64_t> residues(kValues * k);
+    for (std::size_t i = 0; i < residues.size(); ++i)
+        residues[i] = rng() % modular::WordPrime(i % k);
+    for (auto _ : state) {
+        const modular::Crt crt(k, 1, from);
+        for (std::size_t v = 0; v < kValues; ++v)
+            benchmark::DoNotOptimize(crt.Reconstruct(&residues[v * k]));
+    }
+}
+BENCHMARK(BM_FixedProducts)
+    ->Arg(8)
+    ->Arg(16)
+    ->Arg(24)
+    ->Arg(32)
+    ->Arg(48)
+    ->Arg(64)
+    ->Arg(96)
+    ->Arg(128)
+    ->Arg(256)
+    ->Arg(1 << 30)
+    ->Unit(benchmark::kMicrosecond);
+
 void BM_Product(benchmark::State& state) {
     const FractionMatrix a = ReadBenchMatrix(Name("matmulA", state));
     const FractionMatrix b = ReadBenchMatrix(Name("matmulB", state));

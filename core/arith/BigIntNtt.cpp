@@ -53,7 +53,8 @@ constexpr bool PrimesCarry(std::size_t maxLimbs) {
     const U128 largestColumn = U128(maxLimbs / 2) * (U64(kBase - 1) * (kBase - 1));
     return largestColumn < product;
 }
-static_assert(PrimesCarry(kNttMaxLimbs), "the primes cannot carry the longest product");
+// A sum of two products (MulAddNtt) has columns up to twice as large.
+static_assert(PrimesCarry(2 * kNttMaxLimbs), "the primes cannot carry the longest product");
 static_assert((std::size_t(1) << kPrimes[2].twoAdicity) >= kNttMaxLimbs &&
                   kPrimes[2].twoAdicity <= kPrimes[1].twoAdicity &&
                   kPrimes[1].twoAdicity <= kPrimes[0].twoAdicity,
@@ -348,6 +349,21 @@ InverseThreeBody(U32* __restrict x, U32* __restrict y, U32* __restrict z, const 
     }
 }
 
+// a[i] = (a[i] * b[i] + c[i] * d[i]) * k / 2^32 mod p: the sum of two
+// pointwise products in one Montgomery reduction. The sum is below
+// 2 p^2 < p 2^32, so the reduced value is still below 2p.
+[[gnu::always_inline]] inline void PointwiseAddLoop(U32* __restrict a, const U32* __restrict b,
+                                                    const U32* __restrict c,
+                                                    const U32* __restrict d, std::size_t n, U32 p,
+                                                    U32 negInv, U32 k, U32 kq) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const U64 t = U64(a[i]) * b[i] + U64(c[i]) * d[i];
+        const U32 m = U32(t) * negInv;
+        const U32 r = U32((t + U64(m) * p) >> 32); // below 2p
+        a[i] = MulShoup(r, k, kq, p);
+    }
+}
+
 // Garner's mixed radix form of each column from its residues r0, r1, r2:
 // c = x0 + p0 x1 + p0 p1 x2 with x0 = r0 < p0, x1 < p1 and x2 < p2, written
 // over r1 and r2. Every step is a residue operation below 2^32.
@@ -374,6 +390,7 @@ struct Kernels {
     void (*forward)(U32*, std::size_t, const RootTables&, U32);
     void (*inverse)(U32*, std::size_t, const RootTables&, U32);
     void (*pointwise)(U32*, const U32*, std::size_t, U32, U32, U32, U32);
+    void (*pointwiseAdd)(U32*, const U32*, const U32*, const U32*, std::size_t, U32, U32, U32, U32);
     void (*garner)(const U32*, U32*, U32*, std::size_t);
     void (*forwardThree)(U32*, std::size_t, const TwistTables&, U32);
     void (*inverseThree)(U32*, std::size_t, const TwistTables&, U32);
@@ -390,6 +407,10 @@ struct Kernels {
                                 U32 kq) {                                                          \
         PointwiseLoop(a, b, n, p, negInv, k, kq);                                                  \
     }                                                                                              \
+    TARGET void PointwiseAdd##NAME(U32* a, const U32* b, const U32* c, const U32* d,               \
+                                   std::size_t n, U32 p, U32 negInv, U32 k, U32 kq) {              \
+        PointwiseAddLoop(a, b, c, d, n, p, negInv, k, kq);                                         \
+    }                                                                                              \
     TARGET void Garner##NAME(const U32* r0, U32* r1, U32* r2, std::size_t n) {                     \
         GarnerLoop(r0, r1, r2, n);                                                                 \
     }                                                                                              \
@@ -399,8 +420,9 @@ struct Kernels {
     TARGET void InverseThree##NAME(U32* a, std::size_t m, const TwistTables& t, U32 p) {           \
         InverseThreeLoop(a, m, t, p);                                                              \
     }                                                                                              \
-    constexpr Kernels k##NAME{Forward##NAME, Inverse##NAME,      Pointwise##NAME,                  \
-                              Garner##NAME,  ForwardThree##NAME, InverseThree##NAME};
+    constexpr Kernels k##NAME{Forward##NAME,      Inverse##NAME, Pointwise##NAME,                  \
+                              PointwiseAdd##NAME, Garner##NAME,  ForwardThree##NAME,               \
+                              InverseThree##NAME};
 
 VORLEN_NTT_KERNELS(Plain, )
 #ifdef VORLEN_X86_VECTORS
@@ -430,30 +452,72 @@ void Transform(U32* a, std::size_t n, bool forward, const Kernels& kernels, cons
         kernels.inverseThree(a, m, *twists, p);
 }
 
+// The forward transform of a[0..na) padded to length n modulo prime number
+// `prime`, into res[0..n).
+void ForwardOf(int prime, const Limb* a, std::size_t na, std::size_t n, const Kernels& kernels,
+               std::vector<U32>& res) {
+    const bool three = n % 3 == 0;
+    const std::size_t blocks = three ? n / 3 : n;
+    res.assign(n, 0);
+    std::copy(a, a + na, res.begin()); // limbs are below every prime
+    Transform(res.data(), n, true, kernels, TablesFor(prime, blocks / 2),
+              three ? &TwistsFor(prime, blocks) : nullptr, kPrimes[prime].p);
+}
+
+// The inverse transform of res[0..n) modulo prime number `prime`.
+void InverseOf(int prime, std::size_t n, const Kernels& kernels, std::vector<U32>& res) {
+    const bool three = n % 3 == 0;
+    const std::size_t blocks = three ? n / 3 : n;
+    Transform(res.data(), n, false, kernels, TablesFor(prime, blocks / 2),
+              three ? &TwistsFor(prime, blocks) : nullptr, kPrimes[prime].p);
+}
+
+// k = 2^32 / n mod p, the pointwise products' factor: Montgomery's product
+// leaves a factor 2^-32, and the inverse transform one of n.
+U32 PointwiseFactor(U32 p, std::size_t n) {
+    return U32((U64(1) << 32) % p * InvMod(n % p, p) % p);
+}
+
 // The cyclic convolution of a and b modulo prime number `prime`, of length
 // n, into res[0..n).
 void ConvolveModPrime(int prime, const Limb* a, std::size_t na, const Limb* b, std::size_t nb,
                       bool square, std::size_t n, const Kernels& kernels, std::vector<U32>& res,
                       std::vector<U32>& scratch) {
     const U32 p = kPrimes[prime].p;
-    const bool three = n % 3 == 0;
-    const std::size_t blocks = three ? n / 3 : n;
-    const RootTables& t = TablesFor(prime, blocks / 2);
-    const TwistTables* twists = three ? &TwistsFor(prime, blocks) : nullptr;
-    res.assign(n, 0);
-    std::copy(a, a + na, res.begin()); // limbs are below every prime
-    Transform(res.data(), n, true, kernels, t, twists, p);
+    ForwardOf(prime, a, na, n, kernels, res);
     const U32* other = res.data();
     if (!square) {
-        scratch.assign(n, 0);
-        std::copy(b, b + nb, scratch.begin());
-        Transform(scratch.data(), n, true, kernels, t, twists, p);
+        ForwardOf(prime, b, nb, n, kernels, scratch);
         other = scratch.data();
     }
-    // k = 2^32 / n mod p: Montgomery's product leaves a factor 2^-32.
-    const U32 k = U32((U64(1) << 32) % p * InvMod(n % p, p) % p);
+    const U32 k = PointwiseFactor(p, n);
     kernels.pointwise(res.data(), other, n, p, NegInverse32(p), k, ShoupOf(k, p));
-    Transform(res.data(), n, false, kernels, t, twists, p);
+    InverseOf(prime, n, kernels, res);
+}
+
+// The columns of length n, found modulo the three primes in res, put
+// together and carried into out[0..limbs); columns past n are zero.
+void CarryColumns(std::vector<U32> (&res)[3], std::size_t n, const Kernels& kernels, Limb* out,
+                  std::size_t limbs) {
+    kernels.garner(res[0].data(), res[1].data(), res[2].data(), n);
+    // c = x0 + p0 x1 + p0 p1 x2 added in base 10^9: p0 and p0 p1 are written
+    // in limbs, so each digit takes a few products below 2^62 and the running
+    // sums stay below 2^63.
+    constexpr U64 kP0Limb[2] = {kP0 % kBase, kP0 / kBase};
+    constexpr U64 kP01 = kP0 * kP1;
+    constexpr U64 kP01Limb[3] = {kP01 % kBase, kP01 / kBase % kBase, kP01 / kBase / kBase};
+    static_assert(kP01Limb[2] < kBase && kP0Limb[1] < kBase);
+    U64 next = 0, afterNext = 0;
+    for (std::size_t i = 0; i < limbs; ++i) {
+        const bool column = i < n; // the last limbs may lie past the transform
+        const U64 x0 = column ? res[0][i] : 0, x1 = column ? res[1][i] : 0,
+                  x2 = column ? res[2][i] : 0;
+        const U64 v = next + x0 + x1 * kP0Limb[0] + x2 * kP01Limb[0];
+        const U64 carry = v / kBase;
+        out[i] = Limb(v - carry * kBase);
+        next = afterNext + x1 * kP0Limb[1] + x2 * kP01Limb[1] + carry;
+        afterNext = x2 * kP01Limb[2];
+    }
 }
 
 // The shortest transform length of at least `columns`: a power of two or
@@ -479,26 +543,34 @@ void MulNtt(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* 
     const Kernels& kernels = KernelsInForce();
     for (int prime = 0; prime < 3; ++prime)
         ConvolveModPrime(prime, a, na, b, nb, square, n, kernels, res[prime], scratch);
-    kernels.garner(res[0].data(), res[1].data(), res[2].data(), n);
+    CarryColumns(res, n, kernels, out, limbs);
+}
 
-    // c = x0 + p0 x1 + p0 p1 x2 added in base 10^9: p0 and p0 p1 are written
-    // in limbs, so each digit takes a few products below 2^62 and the running
-    // sums stay below 2^63.
-    constexpr U64 kP0Limb[2] = {kP0 % kBase, kP0 / kBase};
-    constexpr U64 kP01 = kP0 * kP1;
-    constexpr U64 kP01Limb[3] = {kP01 % kBase, kP01 / kBase % kBase, kP01 / kBase / kBase};
-    static_assert(kP01Limb[2] < kBase && kP0Limb[1] < kBase);
-    U64 next = 0, afterNext = 0;
-    for (std::size_t i = 0; i < limbs; ++i) {
-        const bool column = i < n; // the last limb may lie past the transform
-        const U64 x0 = column ? res[0][i] : 0, x1 = column ? res[1][i] : 0,
-                  x2 = column ? res[2][i] : 0;
-        const U64 v = next + x0 + x1 * kP0Limb[0] + x2 * kP01Limb[0];
-        const U64 carry = v / kBase;
-        out[i] = Limb(v - carry * kBase);
-        next = afterNext + x1 * kP0Limb[1] + x2 * kP01Limb[1] + carry;
-        afterNext = x2 * kP01Limb[2];
+NttFactor::NttFactor(const Limb* b, std::size_t nb, std::size_t longestOther) : m_size(nb) {
+    // The longest product has nb + longestOther - 1 columns.
+    if (nb + longestOther > kNttMaxLimbs)
+        throw std::length_error("product too long for the transform's primes");
+    m_length = TransformLength(nb + longestOther - 1);
+    const Kernels& kernels = KernelsInForce();
+    for (int prime = 0; prime < 3; ++prime)
+        ForwardOf(prime, b, nb, m_length, kernels, m_residues[prime]);
+}
+
+void MulAddNtt(const Limb* a1, std::size_t na1, const NttFactor& b1, const Limb* a2,
+               std::size_t na2, const NttFactor& b2, Limb* out, std::size_t nout) {
+    const std::size_t n = b1.Length();
+    thread_local std::vector<U32> res[3], scratch;
+    const Kernels& kernels = KernelsInForce();
+    for (int prime = 0; prime < 3; ++prime) {
+        const U32 p = kPrimes[prime].p;
+        const U32 k = PointwiseFactor(p, n), kq = ShoupOf(k, p), negInv = NegInverse32(p);
+        ForwardOf(prime, a1, na1, n, kernels, res[prime]);
+        ForwardOf(prime, a2, na2, n, kernels, scratch);
+        kernels.pointwiseAdd(res[prime].data(), b1.Residues(prime), scratch.data(),
+                             b2.Residues(prime), n, p, negInv, k, kq);
+        InverseOf(prime, n, kernels, res[prime]);
     }
+    CarryColumns(res, n, kernels, out, nout);
 }
 
 } // namespace bigint_kernels

@@ -172,12 +172,14 @@ std::vector<std::uint64_t> FirstWordPrimes(std::size_t k) {
 
 } // namespace
 
-Crt::Crt(std::size_t k, std::size_t treeFrom) : Crt(FirstWordPrimes(k), treeFrom) {}
+Crt::Crt(std::size_t k, std::size_t treeFrom, std::size_t transformFrom)
+    : Crt(FirstWordPrimes(k), treeFrom, transformFrom) {}
 
-Crt::Crt(std::vector<std::uint64_t> primes, std::size_t treeFrom) : m_primes(std::move(primes)) {
+Crt::Crt(std::vector<std::uint64_t> primes, std::size_t treeFrom, std::size_t transformFrom)
+    : m_primes(std::move(primes)) {
     const std::size_t k = m_primes.size();
     if (k >= treeFrom) {
-        m_tree = std::make_shared<const CrtTree>(m_primes);
+        m_tree = std::make_shared<const CrtTree>(m_primes, transformFrom);
         return;
     }
     m_radix.resize(k);

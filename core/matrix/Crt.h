@@ -48,11 +48,14 @@ inline constexpr std::size_t kCrtTreeFrom = 64;
 
 // Reconstructs integers from their residues modulo the first k word primes,
 // or modulo given primes falling in size, each below twice the next, in the
-// symmetric range around zero. Tests pass treeFrom to choose the method.
+// symmetric range around zero. Tests pass treeFrom to choose the method,
+// and transformFrom for the tree's transformed node products (CrtTree.h).
 class Crt {
 public:
-    explicit Crt(std::size_t k, std::size_t treeFrom = kCrtTreeFrom);
-    explicit Crt(std::vector<std::uint64_t> primes, std::size_t treeFrom = kCrtTreeFrom);
+    explicit Crt(std::size_t k, std::size_t treeFrom = kCrtTreeFrom,
+                 std::size_t transformFrom = FixedFactor::kTransformFrom);
+    explicit Crt(std::vector<std::uint64_t> primes, std::size_t treeFrom = kCrtTreeFrom,
+                 std::size_t transformFrom = FixedFactor::kTransformFrom);
     std::size_t Count() const { return m_primes.size(); }
     std::uint64_t Prime(std::size_t i) const { return m_primes[i]; }
     // residues[i] is the value modulo Prime(i).

@@ -55,10 +55,10 @@ std::uint64_t MagnitudeResidue(const BigInt& x, std::uint64_t p) {
 
 } // namespace
 
-CrtTree::CrtTree(std::vector<std::uint64_t> primes)
+CrtTree::CrtTree(std::vector<std::uint64_t> primes, std::size_t transformFrom)
     : m_primes(std::move(primes)), m_coefficient(m_primes.size()), m_reciprocal(m_primes.size()),
       m_before(m_primes.size()) {
-    Build(0, m_primes.size());
+    Build(0, m_primes.size(), transformFrom);
     std::vector<const BigInt*> outside;
     Coefficients(0, outside);
     for (std::size_t i = 0; i < m_primes.size(); ++i)
@@ -66,9 +66,9 @@ CrtTree::CrtTree(std::vector<std::uint64_t> primes)
     m_half = DivideMagnitudes(Product(), BigInt(2));
 }
 
-int CrtTree::Build(std::size_t first, std::size_t last) {
+int CrtTree::Build(std::size_t first, std::size_t last, std::size_t transformFrom) {
     const int index = static_cast<int>(m_nodes.size());
-    m_nodes.push_back({first, last, -1, -1, BigInt()});
+    m_nodes.push_back({first, last, -1, -1, BigInt(), std::nullopt, std::nullopt});
     if (last - first <= kGroup) {
         std::vector<std::uint32_t> product{1};
         for (std::size_t i = first; i < last; ++i) {
@@ -79,12 +79,19 @@ int CrtTree::Build(std::size_t first, std::size_t last) {
         return index;
     }
     const std::size_t mid = first + (last - first) / 2;
-    const int left = Build(first, mid);
-    const int right = Build(mid, last);
+    const int left = Build(first, mid, transformFrom);
+    const int right = Build(mid, last, transformFrom);
     Node& node = m_nodes[index];
     node.left = left;
     node.right = right;
-    node.product = Multiply(m_nodes[left].product, m_nodes[right].product);
+    const BigInt& leftProduct = m_nodes[left].product;
+    const BigInt& rightProduct = m_nodes[right].product;
+    node.product = Multiply(leftProduct, rightProduct);
+    // A child's sum is below (its prime count) times its product, so at most
+    // one word longer; both products then have the same length and share a
+    // transform length.
+    node.rightProduct.emplace(rightProduct, leftProduct.Words().size() + 1, transformFrom);
+    node.leftProduct.emplace(leftProduct, rightProduct.Words().size() + 1, transformFrom);
     return index;
 }
 
@@ -124,8 +131,8 @@ BigInt CrtTree::Sum(int index, const std::uint64_t* v) const {
         }
         return BigInt::FromWordsLowFirst(1, s);
     }
-    return Add(Multiply(Sum(node.left, v), m_nodes[node.right].product),
-               Multiply(Sum(node.right, v), m_nodes[node.left].product));
+    return MulAddMagnitudes(Sum(node.left, v), *node.rightProduct, Sum(node.right, v),
+                            *node.leftProduct);
 }
 
 BigInt CrtTree::Reconstruct(const std::uint64_t* residues) const {

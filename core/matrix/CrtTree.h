@@ -5,21 +5,29 @@
 // the primes: a node's part is left * (right's product) + right * (left's
 // product), so the long products are few and balanced and go through the
 // fast BigInt product, where Garner's mixed radix form costs k^2 word steps
-// per value. Groups of a few primes at the leaves are summed in words.
+// per value. Groups of a few primes at the leaves are summed in words. The
+// node products are the same for every value rebuilt, so the long ones keep
+// their transforms (FixedFactor.h) and a node's two products share one
+// inverse transform.
 #pragma once
 
 #include "core/arith/BigInt.h"
+#include "core/arith/FixedFactor.h"
 #include "core/matrix/ModularArith.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace modular {
 
 class CrtTree {
 public:
-    // Distinct primes below 2^50, at least one.
-    explicit CrtTree(std::vector<std::uint64_t> primes);
+    // Distinct primes below 2^50, at least one. Node products of
+    // transformFrom words and more keep their transforms (the tests pass a
+    // small one).
+    explicit CrtTree(std::vector<std::uint64_t> primes,
+                     std::size_t transformFrom = FixedFactor::kTransformFrom);
 
     // The integer in the symmetric range [-(M-1)/2, (M-1)/2] with the given
     // residues (residues[i] < primes[i]).
@@ -28,14 +36,16 @@ public:
     const BigInt& Product() const { return m_nodes.front().product; }
 
 private:
-    // Primes [first, last) of one leaf group, or two children.
+    // Primes [first, last) of one leaf group, or two children, whose
+    // products are prepared for the products with the other child's sums.
     struct Node {
         std::size_t first = 0, last = 0;
         int left = -1, right = -1;
         BigInt product;
+        std::optional<FixedFactor> leftProduct, rightProduct;
     };
 
-    int Build(std::size_t first, std::size_t last);
+    int Build(std::size_t first, std::size_t last, std::size_t transformFrom);
     void Coefficients(int node, std::vector<const BigInt*>& outside);
     BigInt Sum(int node, const std::uint64_t* v) const;
 

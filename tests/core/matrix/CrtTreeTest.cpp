@@ -1,5 +1,6 @@
 // The product-tree Chinese remaindering against Garner's mixed radix form,
-// with the threshold forced so that few primes go through the tree too, and
+// with the threshold forced so that few primes go through the tree too (and
+// once more with every node product transformed, from one word up), and
 // the inverse of long fractions, which takes the tree by default, against
 // the fraction-free reference; the residues of many values at once.
 #include "core/matrix/Crt.h"
@@ -88,7 +89,7 @@ class CrtTreeAgainstGarner : public ::testing::TestWithParam<PrimeCase> {};
 
 TEST_P(CrtTreeAgainstGarner, SameValueForEveryResidueVector) {
     const std::vector<std::uint64_t>& primes = GetParam().primes;
-    const modular::Crt garner(primes, kNever), tree(primes, 1);
+    const modular::Crt garner(primes, kNever), tree(primes, 1), transformed(primes, 1, 1);
     std::mt19937_64 rng(20261216 + primes.size());
     for (const BigInt& v : Values(primes, rng)) {
         SCOPED_TRACE(v.ToText());
@@ -97,6 +98,7 @@ TEST_P(CrtTreeAgainstGarner, SameValueForEveryResidueVector) {
             residues[i] = ResidueOf(v, primes[i]);
         ASSERT_EQ(garner.Reconstruct(residues.data()), v);
         ASSERT_EQ(tree.Reconstruct(residues.data()).ToText(), v.ToText());
+        ASSERT_EQ(transformed.Reconstruct(residues.data()).ToText(), v.ToText());
     }
     // Residues of no particular value, each the largest or random: both
     // methods give the same member of the symmetric range.
@@ -104,8 +106,9 @@ TEST_P(CrtTreeAgainstGarner, SameValueForEveryResidueVector) {
         std::vector<std::uint64_t> residues(primes.size());
         for (std::size_t i = 0; i < primes.size(); ++i)
             residues[i] = round == 0 ? primes[i] - 1 : rng() % primes[i];
-        ASSERT_EQ(tree.Reconstruct(residues.data()).ToText(),
-                  garner.Reconstruct(residues.data()).ToText());
+        const std::string expected = garner.Reconstruct(residues.data()).ToText();
+        ASSERT_EQ(tree.Reconstruct(residues.data()).ToText(), expected);
+        ASSERT_EQ(transformed.Reconstruct(residues.data()).ToText(), expected);
     }
 }
 
