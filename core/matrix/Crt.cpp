@@ -170,6 +170,31 @@ std::vector<std::uint64_t> FirstWordPrimes(std::size_t k) {
     return primes;
 }
 
+// The tree for the given primes, made once per thread for the last few sets
+// of primes: a command rebuilds its values from the same first k word
+// primes each time it runs, and the node products and their transforms
+// cost as much as rebuilding a few dozen values.
+std::shared_ptr<const CrtTree> TreeFor(const std::vector<std::uint64_t>& primes,
+                                       std::size_t transformFrom) {
+    struct Entry {
+        std::vector<std::uint64_t> primes;
+        std::size_t transformFrom;
+        std::shared_ptr<const CrtTree> tree;
+    };
+    constexpr std::size_t kKept = 4;
+    thread_local std::vector<Entry> kept; // the most recently used last
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        if (kept[i].transformFrom == transformFrom && kept[i].primes == primes) {
+            std::rotate(kept.begin() + static_cast<std::ptrdiff_t>(i),
+                        kept.begin() + static_cast<std::ptrdiff_t>(i) + 1, kept.end());
+            return kept.back().tree;
+        }
+    if (kept.size() == kKept)
+        kept.erase(kept.begin());
+    kept.push_back({primes, transformFrom, std::make_shared<const CrtTree>(primes, transformFrom)});
+    return kept.back().tree;
+}
+
 } // namespace
 
 Crt::Crt(std::size_t k, std::size_t treeFrom, std::size_t transformFrom)
@@ -179,7 +204,7 @@ Crt::Crt(std::vector<std::uint64_t> primes, std::size_t treeFrom, std::size_t tr
     : m_primes(std::move(primes)) {
     const std::size_t k = m_primes.size();
     if (k >= treeFrom) {
-        m_tree = std::make_shared<const CrtTree>(m_primes, transformFrom);
+        m_tree = TreeFor(m_primes, transformFrom);
         return;
     }
     m_radix.resize(k);

@@ -125,6 +125,25 @@ INSTANTIATE_TEST_SUITE_P(
                       PrimeCase{"SmallPrimes", First(70, modular::SmallPrime)}),
     [](const ::testing::TestParamInfo<PrimeCase>& c) { return std::string(c.param.name); });
 
+// Trees are kept between uses for the last few sets of primes: sets of the
+// same size but other primes, more sets than are kept, and each set again
+// after the others rebuild with their own primes.
+TEST(CrtTreeKept, EachSetOfPrimesRebuildsWithItsOwnTree) {
+    const std::vector<std::vector<std::uint64_t>> sets = {
+        First(70, modular::WordPrime),  First(70, modular::SmallPrime),
+        First(71, modular::WordPrime),  First(90, modular::WordPrime),
+        First(80, modular::SmallPrime), First(100, modular::WordPrime)};
+    const BigInt value("-123456789012345678901234567890123456789");
+    for (int round = 0; round < 2; ++round)
+        for (const std::vector<std::uint64_t>& primes : sets) {
+            std::vector<std::uint64_t> residues(primes.size());
+            for (std::size_t i = 0; i < primes.size(); ++i)
+                residues[i] = ResidueOf(value, primes[i]);
+            ASSERT_EQ(modular::Crt(primes, 1).Reconstruct(residues.data()).ToText(), value.ToText())
+                << round << " " << primes.size();
+        }
+}
+
 // The residues of many values at once (four at a time and the rest one by
 // one), for values of different lengths side by side.
 TEST(CrtResidues, EveryValueAsOnItsOwn) {
