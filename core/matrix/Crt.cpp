@@ -75,22 +75,35 @@ double Log2Norm(const std::vector<double>& logs) {
 
 namespace {
 
-// x mod p, with shift = 10^9 mod p in Shoup's form: one word per step, a
-// word being below every word prime.
-std::uint64_t ResidueWith(const BigInt& x, std::uint64_t p, ShoupFactor shift) {
+// Residues by Horner's rule on pairs of words: with a pair below 10^18 and
+// MulShoup's product below p, a step's value stays below 2^61, which the
+// next MulShoup takes as it is, so one product serves two words and only
+// the end needs reducing.
+struct PairShift {
+    ShoupFactor shift, one; // 10^18 mod p and 1
+    explicit PairShift(std::uint64_t p) : shift(MakeShoup(kWord2 % p, p)), one(MakeShoup(1, p)) {}
+};
+
+// Words 2i and 2i + 1 of w as one number, words past the end zero.
+std::uint64_t Pair(std::span<const std::uint32_t> w, std::size_t i) {
+    const std::uint64_t low = 2 * i < w.size() ? w[2 * i] : 0;
+    const std::uint64_t high = 2 * i + 1 < w.size() ? w[2 * i + 1] : 0;
+    return high * kWord + low;
+}
+
+// x mod p, signed.
+std::uint64_t ResidueWith(const BigInt& x, std::uint64_t p, const PairShift& f) {
     const auto w = x.Words();
     std::uint64_t r = 0;
-    for (std::size_t i = w.size(); i-- > 0;) {
-        r = MulShoup(r, shift, p) + w[i];
-        if (r >= p)
-            r -= p;
-    }
+    for (std::size_t i = (w.size() + 1) / 2; i-- > 0;)
+        r = MulShoup(r, f.shift, p) + Pair(w, i);
+    r = MulShoup(r, f.one, p);
     return x.Sign() < 0 && r != 0 ? p - r : r;
 }
 
 // Four values at once: the chains of products are independent, so the
-// processor overlaps them. Words above a value's length count as zero.
-void FourResidues(const BigInt* x, std::uint64_t p, ShoupFactor shift, std::uint64_t* out) {
+// processor overlaps them.
+void FourResidues(const BigInt* x, std::uint64_t p, const PairShift& f, std::uint64_t* out) {
     std::span<const std::uint32_t> w[4];
     std::size_t longest = 0;
     for (int e = 0; e < 4; ++e) {
@@ -98,30 +111,29 @@ void FourResidues(const BigInt* x, std::uint64_t p, ShoupFactor shift, std::uint
         longest = std::max(longest, w[e].size());
     }
     std::uint64_t r[4] = {0, 0, 0, 0};
-    for (std::size_t i = longest; i-- > 0;)
-        for (int e = 0; e < 4; ++e) {
-            const std::uint64_t word = i < w[e].size() ? w[e][i] : 0;
-            const std::uint64_t v = MulShoup(r[e], shift, p) + word;
-            r[e] = v >= p ? v - p : v;
-        }
-    for (int e = 0; e < 4; ++e)
-        out[e] = x[e].Sign() < 0 && r[e] != 0 ? p - r[e] : r[e];
+    for (std::size_t i = (longest + 1) / 2; i-- > 0;)
+        for (int e = 0; e < 4; ++e)
+            r[e] = MulShoup(r[e], f.shift, p) + Pair(w[e], i);
+    for (int e = 0; e < 4; ++e) {
+        const std::uint64_t v = MulShoup(r[e], f.one, p);
+        out[e] = x[e].Sign() < 0 && v != 0 ? p - v : v;
+    }
 }
 
 } // namespace
 
 std::uint64_t Residue(const BigInt& x, std::uint64_t p) {
-    return ResidueWith(x, p, MakeShoup(kWord, p));
+    return ResidueWith(x, p, PairShift(p));
 }
 
 void Residues(const std::vector<BigInt>& a, std::uint64_t p, std::vector<std::uint64_t>& out) {
-    const ShoupFactor shift = MakeShoup(kWord, p);
+    const PairShift f(p);
     out.resize(a.size());
     std::size_t i = 0;
     for (; i + 4 <= a.size(); i += 4)
-        FourResidues(&a[i], p, shift, &out[i]);
+        FourResidues(&a[i], p, f, &out[i]);
     for (; i < a.size(); ++i)
-        out[i] = ResidueWith(a[i], p, shift);
+        out[i] = ResidueWith(a[i], p, f);
 }
 
 std::size_t PrimesForBound(double log2Bound) {

@@ -145,10 +145,13 @@ TEST(CrtTreeKept, EachSetOfPrimesRebuildsWithItsOwnTree) {
 }
 
 // The residues of many values at once (four at a time and the rest one by
-// one), for values of different lengths side by side.
+// one, two words a step), for values of odd and even word counts side by
+// side, modulo word primes and primes below a word.
 TEST(CrtResidues, EveryValueAsOnItsOwn) {
     std::mt19937_64 rng(20261218);
-    const std::vector<std::uint64_t> primes = First(3, modular::WordPrime);
+    std::vector<std::uint64_t> primes = First(3, modular::WordPrime);
+    primes.push_back(modular::SmallPrime(0));
+    primes.push_back(3);
     std::vector<BigInt> values = {BigInt(0), BigInt(-1), BigInt(std::string(40, '9')),
                                   Negated(BigInt("1" + std::string(27, '0'))), Big(primes[0])};
     for (int i = 0; i < 14; ++i)
@@ -159,8 +162,10 @@ TEST(CrtResidues, EveryValueAsOnItsOwn) {
             std::vector<std::uint64_t> out;
             modular::Residues(some, p, out);
             ASSERT_EQ(out.size(), count);
-            for (std::size_t i = 0; i < count; ++i)
+            for (std::size_t i = 0; i < count; ++i) {
                 ASSERT_EQ(out[i], ResidueOf(some[i], p)) << some[i].ToText();
+                ASSERT_EQ(modular::Residue(some[i], p), out[i]) << some[i].ToText();
+            }
         }
     }
 }
