@@ -52,16 +52,39 @@ void AddCombinationLoop(const Limb* x, std::size_t nx, std::uint64_t m, const Li
     Trim(out);
 }
 
-// x + y: a plain sum of limbs.
+// x + y. Limb i of the sum is x_i + y_i, less the base when that reaches
+// it, plus the carry out of column i - 1; that carry depends on the
+// column's own limbs only unless its sum is the largest limb and a carry
+// comes in, so every column is formed independently of the others, which
+// the compiler vectorises, and a carry that ripples on (rare, but all-9s
+// numbers have them) sends the sum through the column-by-column addition.
 void AddPlain(const Limb* x, std::size_t nx, const Limb* y, std::size_t ny, Limbs& out) {
     if (nx < ny) {
         std::swap(x, y);
         std::swap(nx, ny);
     }
     out.resize(nx + 1);
-    std::copy(x, x + nx, out.data());
-    out[nx] = 0;
-    AddInto(out.data(), nx + 1, y, ny);
+    Limb* o = out.data();
+    Limb ripples = 0;
+    for (std::size_t i = 0; i < ny; ++i) {
+        const Limb sum = x[i] + y[i];
+        const Limb carryIn = i == 0 ? 0 : Limb(x[i - 1] + y[i - 1] >= kBase);
+        const Limb v = sum - (sum >= kBase ? kBase : 0) + carryIn;
+        ripples |= Limb(v == kBase);
+        o[i] = v;
+    }
+    Limb carryOut = ny != 0 && x[ny - 1] + y[ny - 1] >= kBase;
+    if (ripples != 0) {
+        carryOut = 0;
+        for (std::size_t i = 0; i < ny; ++i) {
+            const Limb sum = x[i] + y[i] + carryOut;
+            carryOut = sum >= kBase;
+            o[i] = carryOut ? sum - kBase : sum;
+        }
+    }
+    std::copy(x + ny, x + nx, o + ny);
+    o[nx] = 0;
+    AddInto(o + ny, nx + 1 - ny, &carryOut, 1);
     Trim(out);
 }
 

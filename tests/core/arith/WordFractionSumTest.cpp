@@ -74,6 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "1" + std::string(270, '0') + "1", -1},
         CombinationCase{"DifferenceBorrowsThroughZeros", PowerOfBase(50), 3, Nines(50), -3},
         CombinationCase{"ShortMinusLong", "5", kLargestWord, Nines(70), -2},
+        CombinationCase{"CarryRipplesThroughLargestLimbs", Nines(5), 1,
+                        "1" + std::string(36, '0') + "999999999", 1},
         CombinationCase{"LongPlusShort", Nines(70), 1, "999999999", 1},
         CombinationCase{"NegativeOperands", "-" + Nines(12), 7, "-" + PowerOfBase(3), -11},
         CombinationCase{"CarryIntoTwoNewLimbs", Nines(5), kLargestWord, Nines(5), kLargestWord}),
@@ -92,7 +94,10 @@ TEST(CombinationProperty, MatchesProductsAndSumOnRandomOperands) {
                                                : std::int64_t(rng() % BigInt::kWordBase);
             return rng() % 2 == 0 ? v : -v;
         };
-        const std::int64_t m = word(), n = word();
+        // Factors of 1 take the plain addition.
+        const bool units = i % 3 == 0;
+        const std::int64_t m = units ? (rng() % 2 == 0 ? 1 : -1) : word();
+        const std::int64_t n = units ? (rng() % 2 == 0 ? 1 : -1) : word();
         ASSERT_NO_FATAL_FAILURE(CheckCombination(x, m, y, n));
         // The product by one word takes its own pass as well.
         const k::Limbs reference =
