@@ -55,9 +55,10 @@ void AddCombinationLoop(const Limb* x, std::size_t nx, std::uint64_t m, const Li
 // x + y. Limb i of the sum is x_i + y_i, less the base when that reaches
 // it, plus the carry out of column i - 1; that carry depends on the
 // column's own limbs only unless its sum is the largest limb and a carry
-// comes in, so every column is formed independently of the others, which
-// the compiler vectorises, and a carry that ripples on (rare, but all-9s
-// numbers have them) sends the sum through the column-by-column addition.
+// comes in, so every column is formed independently of the others (the
+// compiler vectorises the loop), and a carry that ripples on (rare, but
+// all-9s numbers have them) sends the sum through the column-by-column
+// addition.
 void AddPlain(const Limb* x, std::size_t nx, const Limb* y, std::size_t ny, Limbs& out) {
     if (nx < ny) {
         std::swap(x, y);
@@ -66,11 +67,14 @@ void AddPlain(const Limb* x, std::size_t nx, const Limb* y, std::size_t ny, Limb
     out.resize(nx + 1);
     Limb* o = out.data();
     Limb ripples = 0;
-    for (std::size_t i = 0; i < ny; ++i) {
-        const Limb sum = x[i] + y[i];
-        const Limb carryIn = i == 0 ? 0 : Limb(x[i - 1] + y[i - 1] >= kBase);
-        const Limb v = sum - (sum >= kBase ? kBase : 0) + carryIn;
-        ripples |= Limb(v == kBase);
+    if (ny != 0) {
+        const Limb sum = x[0] + y[0];
+        o[0] = sum >= kBase ? sum - kBase : sum;
+    }
+    for (std::size_t i = 1; i < ny; ++i) {
+        const Limb sum = x[i] + y[i], below = x[i - 1] + y[i - 1];
+        const Limb v = (sum >= kBase ? sum - kBase : sum) + (below >= kBase ? 1 : 0);
+        ripples |= v == kBase ? 1 : 0;
         o[i] = v;
     }
     Limb carryOut = ny != 0 && x[ny - 1] + y[ny - 1] >= kBase;
