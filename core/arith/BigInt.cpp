@@ -1,6 +1,7 @@
 #include "core/arith/BigInt.h"
 
 #include "core/arith/BigIntKernels.h"
+#include "core/arith/KernelPrimitives.h"
 
 #include <algorithm>
 #include <charconv>
@@ -229,7 +230,25 @@ BigInt Multiply(const BigInt& a, const BigInt& b) {
         r.m_sign = r.IsZero() ? 1 : sign;
         return r;
     }
+    // A one-word factor: one pass of word products, without the column
+    // sums the general product keeps.
+    if (a.m_words.size() == 1 || b.m_words.size() == 1) {
+        const BigInt& word = a.m_words.size() == 1 ? a : b;
+        const BigInt& other = a.m_words.size() == 1 ? b : a;
+        LimbVector w(other.m_words.size() + 1);
+        k::MulLimb(other.m_words.data(), other.m_words.size(), word.m_words[0], w.data());
+        return BigInt(sign, std::move(w));
+    }
     return BigInt(sign, k::MulAbs(a.m_words, b.m_words));
+}
+
+BigInt LinearCombination(const BigInt& x, std::int64_t m, const BigInt& y, std::int64_t n) {
+    const int xSign = m < 0 ? -x.m_sign : x.m_sign, ySign = n < 0 ? -y.m_sign : y.m_sign;
+    const auto mm = std::uint64_t(m < 0 ? -m : m), nn = std::uint64_t(n < 0 ? -n : n);
+    LimbVector w;
+    const bool negative = k::CombineLimbs(x.m_words.data(), x.m_words.size(), mm, y.m_words.data(),
+                                          y.m_words.size(), nn, xSign != ySign, w);
+    return BigInt(negative ? -xSign : xSign, std::move(w));
 }
 
 BigInt AddMagnitudes(const BigInt& a, const BigInt& b) {

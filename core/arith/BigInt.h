@@ -88,6 +88,8 @@ public:
 
     friend BigInt Add(const BigInt& a, const BigInt& b);
     friend BigInt Multiply(const BigInt& a, const BigInt& b);
+    friend BigInt LinearCombination(const BigInt& x, std::int64_t m, const BigInt& y,
+                                    std::int64_t n);
     friend BigInt AddMagnitudes(const BigInt& a, const BigInt& b);
     friend BigInt SubtractMagnitudes(const BigInt& a, const BigInt& b);
     friend BigInt DivideMagnitudes(const BigInt& a, const BigInt& b);
@@ -111,6 +113,9 @@ private:
 BigInt Add(const BigInt& a, const BigInt& b);
 // a * b, signed; exact at every length.
 BigInt Multiply(const BigInt& a, const BigInt& b);
+// x * m + y * n, signed, for |m| and |n| below kWordBase: one pass over x
+// and y instead of two products and a sum.
+BigInt LinearCombination(const BigInt& x, std::int64_t m, const BigInt& y, std::int64_t n);
 // |a| + |b|, sign +1.
 BigInt AddMagnitudes(const BigInt& a, const BigInt& b);
 // |a| - |b|, sign +1, for |a| >= |b|. Given a smaller |a| it returns the

@@ -53,6 +53,38 @@ struct WordDivisor {
     std::uint64_t d, inverse;
 };
 
+// The limbs folded into one remainder step of RemainderOfBlocks.
+constexpr std::size_t kFoldLimbs = 8;
+
+// The remainders of four blocks of h limbs each, a[0..h), a[h..2h), ...,
+// each divided by the word divisor d < base on its own, their chains
+// running side by side. Limbs are taken eight at a time: with
+// c_j = base^j mod d, the value r base^8 + a_7 base^7 + ... + a_0 is
+// congruent to r c_8 + a_7 c_7 + ... + a_1 c_1 + a_0, a sum of eight
+// products below 10^18 and a limb, so below 2^64, and one reduction by the
+// reciprocal covers eight limbs where limb by limb each needs its own.
+void RemainderOfBlocks(const Limb* a, std::size_t h, const WordDivisor& w, std::uint64_t r[4]) {
+    std::uint64_t c[kFoldLimbs + 1];
+    c[0] = 1;
+    for (std::size_t j = 1; j <= kFoldLimbs; ++j)
+        c[j] = c[j - 1] * kBase % w.d;
+    std::size_t i = h;
+    for (; i % kFoldLimbs != 0; --i) {
+        for (int b = 0; b < 4; ++b)
+            r[b] = w.Remainder(r[b] * kBase + a[std::size_t(b) * h + i - 1]);
+    }
+    while (i != 0) {
+        i -= kFoldLimbs;
+        for (int b = 0; b < 4; ++b) {
+            const Limb* g = a + std::size_t(b) * h + i;
+            std::uint64_t acc = r[b] * c[kFoldLimbs] + g[0];
+            for (std::size_t j = 1; j < kFoldLimbs; ++j)
+                acc += g[j] * c[j];
+            r[b] = w.Remainder(acc);
+        }
+    }
+}
+
 // a div d and a mod d for a one-limb d, with the dividend cut in four
 // blocks whose chains of divisions run side by side: each division waits
 // for the remainder before it, so four independent chains keep the
@@ -62,15 +94,11 @@ struct WordDivisor {
 std::uint64_t DivRemLimbSplit(const Limb* a, std::size_t n, const WordDivisor& w, Limb* q) {
     const std::uint64_t d = w.d;
     const std::size_t h = n / 4;
-    std::uint64_t r0 = 0, r1 = 0, r2 = 0, r3 = 0;
+    std::uint64_t r[4] = {0, 0, 0, 0};
     for (std::size_t i = n; i-- > 4 * h;)
-        r3 = w.Remainder(r3 * kBase + a[i]);
-    for (std::size_t i = h; i-- > 0;) {
-        r0 = w.Remainder(r0 * kBase + a[i]);
-        r1 = w.Remainder(r1 * kBase + a[h + i]);
-        r2 = w.Remainder(r2 * kBase + a[2 * h + i]);
-        r3 = w.Remainder(r3 * kBase + a[3 * h + i]);
-    }
+        r[3] = w.Remainder(r[3] * kBase + a[i]);
+    RemainderOfBlocks(a, h, w, r);
+    const std::uint64_t r0 = r[0], r1 = r[1], r2 = r[2], r3 = r[3];
     // base^h mod d, by squaring.
     std::uint64_t p = 1, x = kBase % d;
     for (std::size_t e = h; e != 0; e >>= 1) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 Fraction::Fraction(BigInt n, BigInt d) : m_num(std::move(n)), m_den(std::move(d)) {
     if (m_den.IsZero())
@@ -60,7 +61,71 @@ double Fraction::ToDouble() const {
            static_cast<double>(mn / md * std::pow(static_cast<long double>(BigInt::kBase), e));
 }
 
+namespace {
+
+bool IsOneWord(const BigInt& v) {
+    return v.Words().size() == 1;
+}
+
+// x + y for a y whose numerator and denominator k are single words, k > 1,
+// and an x whose denominator b is above 1. With g = gcd(b, k), b = g b' and
+// k = g k', the sum is t / (b k') for t = a k' + c b', and its only common
+// factor g2 = gcd(t, g) lies in g. So one division of b by k gives b mod k,
+// hence g, and b' as well in the usual case g = k; one pass forms t; one
+// remainder of t by the word g gives g2; and when g2 = 1 and g = k the
+// denominator is b itself. Summing 1/k into a long sum, k mostly divides b,
+// and b is read twice and the numerator once.
+Fraction AddWordFraction(const Fraction& x, const Fraction& y) {
+    const BigInt& a = x.Num();
+    const BigInt& b = x.Den();
+    const std::uint64_t k = y.Den().Words()[0];
+    const std::int64_t c = y.Num().Sign() * std::int64_t(y.Num().Words()[0]);
+    BigInt q, r;
+    DivideWithRemainder(b, y.Den(), q, r);
+    const std::uint64_t g = std::gcd(k, std::uint64_t(r.Words()[0]));
+    BigInt divided;
+    const BigInt* bPrime = &b;
+    if (g == k) {
+        bPrime = &q;
+    } else if (g != 1) {
+        divided = DivideExactly(b, BigInt(std::int64_t(g)));
+        bPrime = &divided;
+    }
+    BigInt t = LinearCombination(a, std::int64_t(k / g), *bPrime, c);
+    if (t.IsZero())
+        return Fraction();
+    std::uint64_t g2 = 1;
+    if (g != 1) {
+        const BigInt tModG = RemainderOfMagnitudes(t, BigInt(std::int64_t(g)));
+        g2 = std::gcd(g, std::uint64_t(tModG.Words()[0]));
+    }
+    // The denominator b' (k / g2); b itself when that is b' k.
+    const std::uint64_t m = k / g2;
+    BigInt den = m == 1                   ? *bPrime
+                 : bPrime == &q && m == k ? b
+                                          : Multiply(*bPrime, BigInt(std::int64_t(m)));
+    if (g2 != 1)
+        t = DivideExactly(t, BigInt(std::int64_t(g2)));
+    return Fraction::FromLowestTerms(std::move(t), std::move(den));
+}
+
+} // namespace
+
 Fraction Add(const Fraction& a, const Fraction& b) {
+    if (a.IsZero())
+        return b;
+    if (b.IsZero())
+        return a;
+    if (!a.m_den.IsOneMagnitude() && !b.m_den.IsOneMagnitude()) {
+        if (IsOneWord(b.m_den) && IsOneWord(b.m_num))
+            return AddWordFraction(a, b);
+        if (IsOneWord(a.m_den) && IsOneWord(a.m_num))
+            return AddWordFraction(b, a);
+    }
+    return AddByDenominatorGcd(a, b);
+}
+
+Fraction AddByDenominatorGcd(const Fraction& a, const Fraction& b) {
     if (a.IsZero())
         return b;
     if (b.IsZero())

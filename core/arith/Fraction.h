@@ -54,6 +54,7 @@ public:
     Fraction Negated() const;
 
     friend Fraction Add(const Fraction& a, const Fraction& b);
+    friend Fraction AddByDenominatorGcd(const Fraction& a, const Fraction& b);
     friend Fraction Subtract(const Fraction& a, const Fraction& b);
     friend Fraction Multiply(const Fraction& a, const Fraction& b);
     friend Fraction Divide(const Fraction& a, const Fraction& b);
@@ -71,6 +72,10 @@ private:
 };
 
 Fraction Add(const Fraction& a, const Fraction& b);
+// a + b by the gcd of the two denominators, whatever their lengths: the
+// method Add uses unless one operand's numerator and denominator are single
+// words, and the reference its shortcut for those is tested against.
+Fraction AddByDenominatorGcd(const Fraction& a, const Fraction& b);
 Fraction Subtract(const Fraction& a, const Fraction& b);
 Fraction Multiply(const Fraction& a, const Fraction& b);
 // a / b. Dividing by zero gives the integer a_num * b_den, that is a's

@@ -21,6 +21,13 @@ void MulLimb(const Limb* a, std::size_t na, Limb m, Limb* out);
 // out[0..na+nb) = a * b by the schoolbook method.
 void MulBasecase(const Limb* a, std::size_t na, const Limb* b, std::size_t nb, Limb* out);
 
+// out = |x * m + y * n| when `subtract` is false, |x * m - y * n| when it is
+// true, in one pass over x[0..nx) and y[0..ny), for words m, n below the
+// base; returns true when the difference x * m - y * n is negative. out is
+// in normal form.
+bool CombineLimbs(const Limb* x, std::size_t nx, std::uint64_t m, const Limb* y, std::size_t ny,
+                  std::uint64_t n, bool subtract, Limbs& out);
+
 // q = a div d and the return value a mod d, in one pass from the most
 // significant limb, for a divisor 1 <= d < 10^18 (one or two limbs). q may be
 // null (only the remainder is wanted) or equal to a.

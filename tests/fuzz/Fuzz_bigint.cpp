@@ -2,9 +2,12 @@
 // as the reference: products, quotients and remainders, and greatest common
 // divisors agree; sums undo. The product's methods are also forced in at a
 // few limbs, so that the fuzzer's short inputs reach Karatsuba, the
-// transforms and both squaring paths.
+// transforms and both squaring paths. The one-pass combination x * m + y * n
+// and the sum of a fraction and a one-word fraction are checked against
+// products and sums and against the sum by the gcd of the denominators.
 #include "core/arith/BigInt.h"
 #include "core/arith/BigIntKernels.h"
+#include "core/arith/Fraction.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -95,6 +98,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(Magnitude(r) == ToDigits(rr), "remainder");
         // Division works on magnitudes.
         Check(Add(Multiply(q, BigInt(b)), r) == BigInt(a), "q * |b| + r");
+    }
+    // x * m + y * n for one-word factors, taken from the numbers' low words.
+    const std::int64_t m = A.Sign() * std::int64_t(A.Words()[0]);
+    const std::int64_t n = B.Sign() * std::int64_t(B.Words()[0]);
+    Check(LinearCombination(A, n, B, m) == Add(Multiply(A, BigInt(n)), Multiply(B, BigInt(m))),
+          "x * m + y * n");
+    // A fraction plus a one-word fraction, against the sum by the gcd of the
+    // denominators.
+    if (!B.IsZero() && m != 0) {
+        const Fraction x(A, B), y{BigInt(n), BigInt(m)};
+        Check(Add(x, y) == AddByDenominatorGcd(x, y), "sum with a one-word fraction");
     }
     const BigInt minusB(sb.empty() ? "-" + b : b);
     Check(Add(Add(A, B), minusB) == A, "(a + b) - b");

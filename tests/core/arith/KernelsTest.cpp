@@ -263,6 +263,26 @@ TEST(KernelProperty, DivisionOfLongOperands) {
     }
 }
 
+// A one-limb divisor of a dividend of 64 limbs or more runs in four blocks
+// whose remainders are folded eight limbs at a time: every length from just
+// below the blocks to past several folds, so that each block's length takes
+// every value modulo eight, against divisors from 2 to the largest limb.
+TEST(KernelProperty, DivisionByOneLimbAcrossBlocksAndFolds) {
+    std::mt19937_64 rng(arith_test::kSeed + 14);
+    const k::Limb divisors[] = {2, 3, 7, 10, 1000, 99991, 100000000, 999999937, kMax};
+    for (int n = 60; n <= 140; ++n) {
+        SCOPED_TRACE(std::to_string(n) + " limbs");
+        const Limbs nines(static_cast<std::size_t>(n), kMax);
+        for (const k::Limb d : divisors) {
+            SCOPED_TRACE("divisor " + std::to_string(d));
+            ASSERT_NO_FATAL_FAILURE(CheckDivision(RandomLimbs(rng, n), Limbs{d}));
+            ASSERT_NO_FATAL_FAILURE(CheckDivision(nines, Limbs{d}));
+        }
+        const auto randomDivisor = 2 + static_cast<k::Limb>(rng() % (k::kBase - 2));
+        ASSERT_NO_FATAL_FAILURE(CheckDivision(RandomLimbs(rng, n), Limbs{randomDivisor}));
+    }
+}
+
 void CheckGcd(const Limbs& a, const Limbs& b) {
     const Limbs g = k::GcdAbs(a, b);
     ASSERT_TRUE(Normal(g));
