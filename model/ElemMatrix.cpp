@@ -5,19 +5,40 @@
 #include "model/Archive.h"
 
 #include <algorithm>
+#include <cstddef>
+
+namespace {
+
+// How many distinct denominators' texts are kept while a matrix is
+// converted.
+constexpr std::size_t kKnownDenominators = 8;
+
+} // namespace
 
 ElemMatrix::ElemMatrix(const FractionMatrix& m, int type_, int labelsFlag_)
     : rows(m.Rows()), cols(m.Cols()), type(type_), labelsFlag(labelsFlag_) {
     elems.reserve(m.Elements().size());
-    // An inverse or a solved system has one long denominator throughout:
-    // its text is made once and copied.
-    const BigInt* previous = nullptr;
+    // An inverse or a solved system has one long denominator throughout; a
+    // reduced [A | I] alternates between 1 and a few divisors of det A. The
+    // text of each recently seen denominator is made once and copied,
+    // the most recent first.
+    struct Known {
+        const BigInt* den;
+        std::size_t elem; // an element whose denText is the denominator's
+    };
+    std::vector<Known> known;
     for (const Fraction& v : m.Elements()) {
-        if (previous && v.Den() == *previous)
-            elems.emplace_back(v, elems.back().denText);
-        else
-            elems.emplace_back(v);
-        previous = &v.Den();
+        const auto hit = std::find_if(known.begin(), known.end(),
+                                      [&v](const Known& k) { return *k.den == v.Den(); });
+        if (hit != known.end()) {
+            elems.emplace_back(v, elems[hit->elem].denText);
+            std::rotate(known.begin(), hit, hit + 1);
+            continue;
+        }
+        elems.emplace_back(v);
+        if (known.size() == kKnownDenominators)
+            known.pop_back();
+        known.insert(known.begin(), Known{&v.Den(), elems.size() - 1});
     }
     if (labelsFlag == 1)
         labels.assign(static_cast<std::size_t>(rows), kNoLabel);

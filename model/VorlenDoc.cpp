@@ -17,7 +17,7 @@ bool CVorlenDoc::LoadWorkMatrix(int k) {
     return true;
 }
 
-void CVorlenDoc::AppendMatrix(FractionMatrix m, int type, int labels, int token) {
+void CVorlenDoc::AppendMatrix(const FractionMatrix& m, int type, int labels, int token) {
     m_matrices.emplace_back(m, type, labels);
     m_history.Appended(token);
     UpdateModifiedFlag();
@@ -142,8 +142,8 @@ bool CVorlenDoc::ComputeOnWorkMatrix(const std::function<void(FractionMatrix&)>&
     return true;
 }
 
-void CVorlenDoc::AppendAndUpdate(FractionMatrix m, int type, std::string caption) {
-    AppendMatrix(std::move(m), type, 0);
+void CVorlenDoc::AppendAndUpdate(const FractionMatrix& m, int type, std::string caption) {
+    AppendMatrix(m, type, 0);
     CaptionNewest(std::move(caption));
     UpdateAllViews();
 }

@@ -52,7 +52,7 @@ public:
     // (every row then starts with the label "NULL") as a step Undo takes
     // back (see the history below), and marks the document modified. The
     // caller redraws.
-    void AppendMatrix(FractionMatrix m, int type, int labels, int token = 0);
+    void AppendMatrix(const FractionMatrix& m, int type, int labels, int token = 0);
     // Says how the newest matrix was made (ElemMatrix::caption); nothing on
     // an empty tape. Every command that appends calls it once the matrix is
     // on the tape, before the views redraw; Undo and Redo carry the caption
@@ -256,7 +256,7 @@ private:
     // when op completes. False, with workMatrix unchanged, when the work was
     // cancelled or could not start because another one is running.
     bool ComputeOnWorkMatrix(const std::function<void(FractionMatrix&)>& op);
-    void AppendAndUpdate(FractionMatrix m, int type, std::string caption);
+    void AppendAndUpdate(const FractionMatrix& m, int type, std::string caption);
     // A command on the newest matrix that appends what `op` makes of it:
     // refused with `notSquare` (when set) for a matrix that is not square,
     // and with `refused` when `op` finds no result. The result has the

@@ -2,6 +2,7 @@
 
 #include "core/matrix/CancelToken.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -58,8 +59,10 @@ private:
     BigInt m_mu;
 };
 
-// n / s with d = gcd(n, s) known: divides out d unless it is 1. The last
-// s / d is kept, since the same small d tends to recur.
+// n / s with d = gcd(n, s) known: divides out d unless it is 1. The
+// quotients s / d of the last few distinct d are kept, the most recent
+// first: the same few small d recur (a reduced [A | I] alternates among
+// divisors of det A), and each s / d is a long division.
 class Reducer {
 public:
     explicit Reducer(const BigInt& s) : m_s(s) {}
@@ -67,16 +70,25 @@ public:
     Fraction Make(BigInt n, const BigInt& d) {
         if (d.IsOneMagnitude())
             return Fraction::FromLowestTerms(std::move(n), m_s);
-        if (!(d == m_lastD)) {
-            m_lastD = d;
-            m_lastDen = DivideExactly(m_s, d);
+        auto hit =
+            std::find_if(m_known.begin(), m_known.end(), [&d](const Known& k) { return k.d == d; });
+        if (hit == m_known.end()) {
+            if (m_known.size() == kKnownDivisors)
+                m_known.pop_back();
+            m_known.insert(m_known.begin(), Known{d, DivideExactly(m_s, d)});
+        } else {
+            std::rotate(m_known.begin(), hit, hit + 1);
         }
-        return Fraction::FromLowestTerms(DivideExactly(n, d), m_lastDen);
+        return Fraction::FromLowestTerms(DivideExactly(n, d), m_known.front().den);
     }
 
 private:
+    static constexpr std::size_t kKnownDivisors = 8;
+    struct Known {
+        BigInt d, den; // den = s / d
+    };
     const BigInt& m_s;
-    BigInt m_lastD, m_lastDen;
+    std::vector<Known> m_known;
 };
 
 // gcd(P, s) for P the product of the nonzero numerators modulo s.

@@ -44,6 +44,42 @@ TEST(ElemMatrixConstruction, ValuesSurviveTheTextForm) {
     EXPECT_EQ(ValuesOf(ElemMatrix(values, Normal, 1)), values);
 }
 
+// The texts of recently seen denominators are reused: whatever order the
+// denominators come in (one throughout, alternating with 1, cycling through
+// more distinct ones than are kept, returning after being dropped), each
+// element has the texts and width it has when made alone.
+TEST(ElemMatrixConstruction, ReusedDenominatorTextsMatchTheElementsMadeAlone) {
+    const BigInt longDen("1234567890123456789012345678901");
+    struct Case {
+        const char* name;
+        std::vector<int> divisors; // the denominator of element e is longDen / divisors[e], 0 for 1
+    };
+    const Case cases[] = {
+        {"one denominator", {1, 1, 1, 1, 1, 1}},
+        {"alternating with 1", {0, 0, 1, 0, 0, 1, 0, 0, 1}},
+        {"ten distinct, cycled twice",
+         {1, 3, 7, 9, 11, 13, 17, 19, 21, 27, 1, 3, 7, 9, 11, 13, 17, 19, 21, 27}},
+        {"dropped and seen again", {1, 3, 7, 9, 11, 13, 17, 19, 21, 1, 27, 3, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FractionMatrix m(1, static_cast<int>(c.divisors.size()));
+        for (std::size_t e = 0; e < c.divisors.size(); ++e) {
+            const BigInt den =
+                c.divisors[e] == 0 ? BigInt(1) : DivideMagnitudes(longDen, BigInt(c.divisors[e]));
+            m.Set(1, static_cast<int>(e) + 1, Fraction(BigInt(e % 2 == 0 ? 1 : -1), den));
+        }
+        const ElemMatrix shown(m, Normal, 0);
+        ASSERT_EQ(shown.elems.size(), c.divisors.size());
+        for (std::size_t e = 0; e < c.divisors.size(); ++e) {
+            const Elem alone(m.At(1, static_cast<int>(e) + 1));
+            EXPECT_EQ(shown.elems[e].numText, alone.numText) << "element " << e;
+            EXPECT_EQ(shown.elems[e].denText, alone.denText) << "element " << e;
+            EXPECT_EQ(shown.elems[e].width, alone.width) << "element " << e;
+        }
+    }
+}
+
 TEST(ElemMatrixCopy, LabellessCopyKeepsElementsAndType) {
     ElemMatrix source(M("1 -3/4; 123456/7 0"), Split, 1);
     source.labels = {"R2", "NULL"};

@@ -122,6 +122,15 @@ INSTANTIATE_TEST_SUITE_P(
                          200,
                          150,
                          false},
+                    // More distinct gcds than the reduction keeps quotients
+                    // for: 2^10 3^6 5^3 7^2 11 13 (2^61 - 1)^3.
+                    Case{"ManyDistinctCommonFactors",
+                         "8016020551458477532018787589118158447099934903828145167185427584000",
+                         {"2", "4", "8", "1024", "3", "9", "729", "5", "125", "7", "49", "11", "13",
+                          "143", "10", "90", kMersenne61},
+                         30,
+                         200,
+                         true},
                     Case{"SingleEntries", "6", {"2", "3", "6"}, 3, 1, false},
                     Case{"Empty", "35", {}, 3, 0, false}),
     [](const testing::TestParamInfo<Case>& p) { return std::string(p.param.name); });
