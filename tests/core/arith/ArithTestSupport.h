@@ -95,6 +95,28 @@ inline bigint_kernels::Limbs RandomLimbs(std::mt19937_64& rng, int n) {
     return a;
 }
 
+// The operands that stress the carries and the lengths: random limbs, every
+// limb 999999999, a power of the base, zero.
+enum class Operand { Random, Largest, PowerOfBase, Zero };
+
+inline bigint_kernels::Limbs MakeOperand(Operand kind, std::mt19937_64& rng, int n) {
+    using bigint_kernels::Limbs;
+    switch (kind) {
+    case Operand::Largest:
+        return Limbs(static_cast<std::size_t>(n), bigint_kernels::kBase - 1);
+    case Operand::PowerOfBase: {
+        Limbs a(static_cast<std::size_t>(n), 0);
+        a.back() = 1;
+        return a;
+    }
+    case Operand::Zero:
+        return Limbs{0};
+    case Operand::Random:
+        break;
+    }
+    return RandomLimbs(rng, n);
+}
+
 // (B^n - 1)(B^m - 1) = B^(n+m) - B^n - B^m + 1 for the base B and n >= m >= 1,
 // whose limbs from the least significant are 1, then m - 1 zeros, n - m
 // largest limbs, B - 2 and m - 1 largest limbs. Every limb of the factors

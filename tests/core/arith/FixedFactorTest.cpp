@@ -21,23 +21,10 @@ namespace {
 namespace k = bigint_kernels;
 using k::Limbs;
 
-enum class Kind { Random, Largest, PowerOfBase, Zero };
+using Kind = arith_test::Operand;
 
 Limbs Make(Kind kind, std::mt19937_64& rng, std::size_t n) {
-    switch (kind) {
-    case Kind::Largest:
-        return Limbs(n, k::kBase - 1);
-    case Kind::PowerOfBase: {
-        Limbs a(n, 0);
-        a.back() = 1;
-        return a;
-    }
-    case Kind::Zero:
-        return Limbs{0};
-    case Kind::Random:
-        break;
-    }
-    return arith_test::RandomLimbs(rng, static_cast<int>(n));
+    return arith_test::MakeOperand(kind, rng, static_cast<int>(n));
 }
 
 // a1 b1 + a2 b2 by the schoolbook, in nout limbs.

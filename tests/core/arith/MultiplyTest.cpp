@@ -24,23 +24,10 @@ using k::MulThresholds;
 
 constexpr std::size_t kNever = std::size_t(1) << 40;
 
-enum class Operand { Random, Largest, PowerOfBase, Zero };
+using arith_test::Operand;
 
 Limbs Make(Operand kind, std::mt19937_64& rng, int n) {
-    switch (kind) {
-    case Operand::Largest:
-        return Limbs(static_cast<std::size_t>(n), k::kBase - 1);
-    case Operand::PowerOfBase: {
-        Limbs a(static_cast<std::size_t>(n), 0);
-        a.back() = 1;
-        return a;
-    }
-    case Operand::Zero:
-        return Limbs{0};
-    case Operand::Random:
-        break;
-    }
-    return RandomLimbs(rng, n);
+    return arith_test::MakeOperand(kind, rng, n);
 }
 
 struct Case {
