@@ -8,11 +8,16 @@
 
 namespace test_support {
 
-// Names the instances of a parameterised test after the `name` of their case.
+// Names the instances of a parameterised test after the `name` of their
+// case, a space written as '_' (test names allow no spaces).
 struct ByName {
     template <typename Param>
     std::string operator()(const ::testing::TestParamInfo<Param>& p) const {
-        return p.param.name;
+        std::string name = p.param.name;
+        for (char& ch : name)
+            if (ch == ' ')
+                ch = '_';
+        return name;
     }
 };
 

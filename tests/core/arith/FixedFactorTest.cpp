@@ -8,6 +8,7 @@
 #include "core/arith/FixedFactor.h"
 #include "ArithTestSupport.h"
 #include "core/arith/BigIntNtt.h"
+#include "support/TestTables.h"
 #include "support/VectorLevels.h"
 
 #include <gtest/gtest.h>
@@ -91,13 +92,7 @@ TEST_P(PreparedProducts, MatchTheSchoolbook) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, PreparedProducts, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& row) {
-                             std::string name = row.param.name;
-                             for (char& ch : name)
-                                 if (ch == ' ')
-                                     ch = '_';
-                             return name;
-                         });
+                         test_support::ByName());
 
 BigInt Digits(std::mt19937_64& rng, std::size_t n, bool negative) {
     std::string text(1, static_cast<char>('1' + rng() % 9));

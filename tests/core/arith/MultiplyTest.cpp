@@ -6,6 +6,7 @@
 // largest column sums), zeros, powers of the base and single limbs.
 #include "ArithTestSupport.h"
 #include "core/arith/BigIntNtt.h"
+#include "support/TestTables.h"
 #include "support/VectorLevels.h"
 
 #include <gtest/gtest.h>
@@ -85,13 +86,7 @@ TEST_P(MultiplyMethods, MatchTheSchoolbook) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, MultiplyMethods, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& row) {
-                             std::string name = row.param.name;
-                             for (char& ch : name)
-                                 if (ch == ' ')
-                                     ch = '_';
-                             return name;
-                         });
+                         test_support::ByName());
 
 // Long factors of the largest limbs: the columns reach n * (B - 1)^2, the
 // largest the primes must carry, and every carry runs through the product.
