@@ -1,7 +1,11 @@
 #include "model/Captions.h"
 
+#include "core/arith/NumberText.h"
+
 #include "model/ElemMatrix.h"
 #include "model/RowLabels.h"
+
+#include <string_view>
 
 namespace caption {
 
@@ -46,6 +50,19 @@ std::string Edited(const std::string& caption) {
         caption.ends_with(kEditedSuffix))
         return caption;
     return caption + kEditedSuffix;
+}
+
+Origin OriginOf(const std::string& caption) {
+    if (caption == kRref || caption == kUpperTriangular)
+        return Origin::RowEquivalent;
+    if (caption == kTranspose || caption == kInverse || caption == kAdjoint ||
+        caption == kWithIdentity)
+        return Origin::Derived;
+    // A scalar multiple: the scalar as typed, then "A".
+    const std::string_view scalar = std::string_view(caption).substr(0, caption.size() - 1);
+    if (caption.ends_with('A') && !scalar.empty() && IsNumberText(scalar))
+        return Origin::Derived;
+    return Origin::Unrelated;
 }
 
 std::string Step(std::size_t k, const std::string& command) {

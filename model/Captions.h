@@ -37,6 +37,15 @@ std::string Pivoted(int row, int column);
 std::string RowOperation(const std::vector<std::string>& labels);
 // Step k (from 1) of a worked-step command: "step 3 of RREF by Steps".
 std::string Step(std::size_t k, const std::string& command);
+// How a matrix with this caption stands to the matrix before it on the tape:
+// RowEquivalent when a command reduced that matrix (RREF, the upper
+// triangular form), Derived when a command computed it from that matrix
+// alone (the transpose, the inverse, the adjoint, [A | I], a scalar
+// multiple), and Unrelated otherwise: a matrix entered, pasted, recalled,
+// revised, duplicated or edited by hand, a sum, difference or product of
+// two matrices, and any caption this program does not write.
+enum class Origin { Unrelated, RowEquivalent, Derived };
+Origin OriginOf(const std::string& caption);
 // What an in-place edit of one element makes of a caption: ", edited" is
 // added once; a caption that already says the values were typed by hand
 // ("entered", "revised", an edited one) stays, and an unknown (empty) one

@@ -148,6 +148,52 @@ bool ShowsCaption(const ElemMatrix& m) {
     return !m.caption.empty() && !(HasLabels(m) && m.caption == caption::RowOperation(m.labels));
 }
 
+// What is written between a matrix and the one before it: nothing when it
+// was not made from that matrix (a new line, its caption before it), \sim
+// for a row operation's result or a reduction, an arrow carrying the
+// caption for a matrix computed from it.
+enum class Relation { None, RowEquivalent, Derived };
+
+bool SameElems(const ElemMatrix& a, int aFirstColumn, const ElemMatrix& b) {
+    for (int r = 0; r < b.rows; ++r)
+        for (int c = 0; c < b.cols; ++c) {
+            const Elem& x = a.At(r, aFirstColumn + c);
+            const Elem& y = b.At(r, c);
+            if (x.numText != y.numText || x.denText != y.denText)
+                return false;
+        }
+    return true;
+}
+
+bool IsIdentityLeftHalf(const ElemMatrix& a, int n) {
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            if (a.At(r, c).numText != (r == c ? "1" : "0") || a.At(r, c).denText != "1")
+                return false;
+    return true;
+}
+
+// m is the right half of [I | m]: taken out of the matrix before it, not
+// computed from it (the last matrix of Inverse by Steps).
+bool TakenFromIdentityBeside(const ElemMatrix& previous, const ElemMatrix& m) {
+    return m.rows == m.cols && previous.rows == m.rows && previous.cols == 2 * m.cols &&
+           IsIdentityLeftHalf(previous, m.rows) && SameElems(previous, m.cols, m);
+}
+
+Relation RelationTo(const ElemMatrix& previous, const ElemMatrix& m) {
+    if (HasLabels(m))
+        return Relation::RowEquivalent;
+    switch (caption::OriginOf(m.caption)) {
+    case caption::Origin::RowEquivalent:
+        return Relation::RowEquivalent;
+    case caption::Origin::Derived:
+        return TakenFromIdentityBeside(previous, m) ? Relation::None : Relation::Derived;
+    case caption::Origin::Unrelated:
+        break;
+    }
+    return Relation::None;
+}
+
 } // namespace
 
 std::string LatexText(const std::string& text) {
@@ -237,16 +283,18 @@ std::string TapeAsLatex(const std::vector<ElemMatrix>& tape) {
         const ElemMatrix& m = tape[i];
         if (i > 0)
             text += " \\\\[6pt]\n";
-        // Only a row operation's result is row-equivalent to the matrix
-        // before it; any other matrix just starts a new line, or follows an
-        // = that carries its caption.
-        const char* relation = i == 0 ? nullptr : HasLabels(m) ? "\\sim" : "=";
-        if (!ShowsCaption(m))
-            text += relation && HasLabels(m) ? "\\sim{} &" : "&";
-        else if (!relation)
-            text += "\\text{" + LatexCaption(m.caption) + "}\\quad &";
-        else
-            text += "\\overset{\\text{" + LatexCaption(m.caption) + "}}{" + relation + "}{} &";
+        const std::string caption = ShowsCaption(m) ? LatexCaption(m.caption) : "";
+        switch (i == 0 ? Relation::None : RelationTo(tape[i - 1], m)) {
+        case Relation::None:
+            text += caption.empty() ? "&" : "\\text{" + caption + "}\\quad &";
+            break;
+        case Relation::RowEquivalent:
+            text += caption.empty() ? "\\sim{} &" : "\\overset{\\text{" + caption + "}}{\\sim}{} &";
+            break;
+        case Relation::Derived:
+            text += "\\xrightarrow{\\text{" + caption + "}}{} &";
+            break;
+        }
         text += TapeMatrix(m);
     }
     return text + "\n\\end{align*}\n";

@@ -1,9 +1,11 @@
 // The tape written as a worked solution in LaTeX (amsmath): each matrix on
-// a line of its own, preceded by \sim (row-equivalent to the one before)
-// when its rows carry a row operation's labels, and by nothing otherwise;
-// a caption stands over that \sim, or over an = for a matrix without
-// labels (before the first matrix: as text), unless it only repeats the
-// labels;
+// a line of its own. A relation sign leads to a matrix only from the one it
+// was made from: \sim for a row operation's result (its rows carry labels)
+// and for a reduction (RREF, upper triangular form), an arrow for a matrix
+// computed from the one before (Aᵀ, A⁻¹, 3A...). A matrix entered, pasted,
+// recalled, edited by hand or made from two matrices starts afresh with no
+// sign. The caption stands over the sign, or before a matrix without one,
+// unless it only repeats the labels;
 // the labels stand in a column beside the rows they changed, each on the
 // baseline of its row, and the rows of a matrix holding fractions are
 // stretched so that the fractions of adjacent rows keep clear of each other.

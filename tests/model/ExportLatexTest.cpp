@@ -368,18 +368,58 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RelationCase{"NoCaptionNoLabels", {}, "", "&"},
         RelationCase{"NoCaptionWithLabels", {"R2", "R1"}, "", "\\sim{} &"},
-        RelationCase{"CaptionOverEquals", {}, "RREF", "\\overset{\\text{RREF}}{=}{} &"},
+        RelationCase{"ReductionIsRowEquivalent", {}, "RREF", "\\overset{\\text{RREF}}{\\sim}{} &"},
+        RelationCase{"UpperTriangularIsRowEquivalent",
+                     {},
+                     "upper triangular form",
+                     "\\overset{\\text{upper triangular form}}{\\sim}{} &"},
         RelationCase{"CaptionOverSim",
                      {"R1-3R2", "NULL"},
                      "pivot on (2, 1)",
                      "\\overset{\\text{pivot on (2, 1)}}{\\sim}{} &"},
         RelationCase{
             "CaptionRepeatingTheLabelsIsLeftOut", {"NULL", "R2-3R1"}, "R2-3R1", "\\sim{} &"},
-        RelationCase{"AllLabelsNullTakesEquals",
-                     {"NULL", "NULL"},
-                     "entered",
-                     "\\overset{\\text{entered}}{=}{} &"}),
+        RelationCase{
+            "TransposeIsAnArrow", {}, "Aᵀ", "\\xrightarrow{\\text{A$^{\\mathsf{T}}$}}{} &"},
+        RelationCase{"InverseIsAnArrow", {}, "A⁻¹", "\\xrightarrow{\\text{A$^{-1}$}}{} &"},
+        RelationCase{"ScalarMultipleIsAnArrow", {}, "-1/2A", "\\xrightarrow{\\text{-1/2A}}{} &"},
+        RelationCase{
+            "WithIdentityIsAnArrow", {}, "[A | I]", "\\xrightarrow{\\text{[A \\textbar{} I]}}{} &"},
+        // A matrix not made from the one before starts afresh, its caption
+        // before it and no relation sign.
+        RelationCase{"EnteredStartsAfresh", {}, "entered", "\\text{entered}\\quad &"},
+        RelationCase{
+            "AllLabelsNullStartsAfresh", {"NULL", "NULL"}, "entered", "\\text{entered}\\quad &"},
+        RelationCase{"PastedStartsAfresh", {}, "pasted", "\\text{pasted}\\quad &"},
+        RelationCase{
+            "RecalledStartsAfresh", {}, "recalled from B", "\\text{recalled from B}\\quad &"},
+        RelationCase{"SumOfTwoStartsAfresh", {}, "A + B", "\\text{A + B}\\quad &"},
+        RelationCase{
+            "EditedReductionStartsAfresh", {}, "RREF, edited", "\\text{RREF, edited}\\quad &"},
+        RelationCase{"NotAScalarStartsAfresh", {}, "xA", "\\text{xA}\\quad &"},
+        RelationCase{
+            "UnknownCaptionStartsAfresh", {}, "from a file", "\\text{from a file}\\quad &"}),
     ByName());
+
+// A pasted matrix, then Inverse by Steps: the pasted matrix is no result
+// of the tape before it, [A | I] is made from A, and A⁻¹ is taken out of
+// [I | A⁻¹] rather than computed from it: no "=" joins any of them.
+TEST_F(ExportLatex, RelatesOnlyAMatrixToTheOneItWasMadeFrom) {
+    Push("1 0; 0 1");
+    ASSERT_TRUE(doc.PasteMatrix("2 1\n1 1"));
+    doc.OnInverseBySteps();
+    ASSERT_GE(doc.m_matrices.size(), 5u);
+    const std::vector<std::string> lines = TapeLines(TapeAsLatex(doc.m_matrices));
+    ASSERT_EQ(lines.size(), doc.m_matrices.size());
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find("{=}"), std::string::npos) << line;
+    EXPECT_TRUE(lines[1].starts_with("\\text{pasted}\\quad &")) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("\\xrightarrow{\\text{[A \\textbar{} I]}}{} &")) << lines[2];
+    for (std::size_t i = 3; i + 1 < lines.size(); ++i)
+        EXPECT_NE(lines[i].substr(0, lines[i].find('&')).find("\\sim"), std::string::npos)
+            << lines[i];
+    EXPECT_TRUE(lines.back().starts_with("\\text{A$^{-1}$}\\quad &")) << lines.back();
+}
 
 TEST(TapeLines, FirstMatrixCaptionStandsBeforeIt) {
     ElemMatrix first = Stored("1 2; 3 4");
