@@ -2,11 +2,13 @@
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <new>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -118,8 +120,34 @@ void RemoveStaleTemps(const std::string& path) {
     ::closedir(dir);
 }
 
-// Creates and locks the temporary file of a save of `path`; its descriptor,
-// or -1 with the cause in `error`.
+// Creates a new file named `prefix` and six random letters or digits, with
+// `mode` as the umask allows: the kernel applies the umask itself, so it is
+// never read nor changed here (changing it would change it for every
+// thread). Its descriptor, or -1 with errno set.
+int CreateUniqueFile(std::string& name, const std::string& prefix, mode_t mode) {
+    static constexpr char kLetters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static std::atomic<std::uint64_t> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::uint64_t bits = 0;
+        if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) != sizeof bits)
+            bits = static_cast<std::uint64_t>(
+                       std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                   (++counter << 40) ^ static_cast<std::uint64_t>(::getpid());
+        name = prefix;
+        for (int i = 0; i < 6; ++i, bits /= sizeof kLetters - 1)
+            name += kLetters[bits % (sizeof kLetters - 1)];
+        const int fd =
+            ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Creates and locks the temporary file of a save of `path`, with `mode` as
+// the umask allows; its descriptor, or -1 with the cause in `error`.
 //
 // Between creating the file and locking it, the file is unlocked, and
 // another save's cleanup may lock it and remove it as a leftover. So the
@@ -130,10 +158,9 @@ void RemoveStaleTemps(const std::string& path) {
 // tried. Once our lock is held on the named file, no cleanup removes it: a
 // cleanup removes only a file it has locked itself. Where the file system
 // has no locks, no cleanup can lock either, so none removes the file.
-int CreateLockedTemp(const std::string& path, std::string& temp, int& error) {
+int CreateLockedTemp(const std::string& path, mode_t mode, std::string& temp, int& error) {
     for (int attempt = 0; attempt < 16; ++attempt) {
-        temp = SaveTempPrefix(path) + "XXXXXX";
-        const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+        const int fd = CreateUniqueFile(temp, SaveTempPrefix(path), mode);
         if (fd < 0) {
             error = errno;
             return -1;
@@ -326,9 +353,12 @@ FileError WriteFileAtomically(const std::string& requested, const std::string& b
         return FileError::AccessDenied;
 
     RemoveStaleTemps(path);
+    // A new file is created with the usual permissions of a document, as
+    // the umask allows; one that replaces a file is private until it has
+    // been given that file's permissions.
     std::string temp;
     int error = 0;
-    const int fd = CreateLockedTemp(path, temp, error);
+    const int fd = CreateLockedTemp(path, exists ? 0600 : 0666, temp, error);
     if (fd < 0)
         return FromErrno(error);
     // The temporary is removed while still locked, so no cleanup meets it
@@ -346,15 +376,8 @@ FileError WriteFileAtomically(const std::string& requested, const std::string& b
     // the new file, the content goes into the existing file instead.
     if (exists && !KeepOwner(fd, st))
         return WriteInPlace(path, st, temp, fd, bytes);
-    // Keep the permissions of the file being replaced; a new file gets the
-    // usual ones for a document.
-    mode_t mode = st.st_mode & 07777;
-    if (!exists) {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    if (::fchmod(fd, mode) != 0)
+    // Keep the permissions of the file being replaced.
+    if (exists && ::fchmod(fd, st.st_mode & 07777) != 0)
         return fail(errno);
     // Renamed while still locked, then closed.
     if (::rename(temp.c_str(), path.c_str()) != 0)

@@ -67,13 +67,14 @@ FileWriteFunction SetFileWriteFunction(FileWriteFunction write);
 // the previous file as it was. A symbolic link is followed: the file it
 // points to is replaced and the link kept. A file the user could not write
 // in place (read-only, or not writable for this user) is refused, and a
-// replaced file keeps its permissions, owner and group. When the new file
-// cannot be given the owner and group (another user's file that we may
-// write), the content is written into the existing file instead, once the
-// complete new file is on disk beside it; if that fails part way, the new
-// file is kept as SaveCopyPath(path) and PartlyWritten returned. Temporary
-// files that earlier saves of the same document left behind (interrupted:
-// no save holds them locked) are removed.
+// replaced file keeps its permissions, owner and group; a new file gets mode
+// 0666 as the umask allows (the umask is never changed, so saves may run on
+// several threads at once). When the new file cannot be given the owner and
+// group (another user's file that we may write), the content is written into
+// the existing file instead, once the complete new file is on disk beside
+// it; if that fails part way, the new file is kept as SaveCopyPath(path) and
+// PartlyWritten returned. Temporary files that earlier saves of the same
+// document left behind (interrupted: no save holds them locked) are removed.
 FileError WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 // The name of the temporary file a save of `path` writes first, without its

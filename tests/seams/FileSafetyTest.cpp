@@ -3,13 +3,13 @@
 // that were cut short; reading pipes, devices and oversized files.
 #include "seams/FileIO.h"
 
+#include "ProcessState.h"
 #include "support/TempFiles.h"
 #include "support/TestTables.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -17,15 +17,22 @@
 #include <utime.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
+using seams_test::AsNobody;
+using seams_test::kNobody;
+using seams_test::ScopedUmask;
 using test_support::ReadFile;
 using test_support::TempDir;
 using test_support::WriteFile;
@@ -160,23 +167,57 @@ TEST_F(SavingSafely, ConcurrentSavesKeepEachOthersTemporaries) {
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"doc.vln"});
 }
 
-constexpr uid_t kNobody = 65534;
+// The process's umask as the kernel reports it, read without changing it;
+// -1 where the kernel does not say.
+int UmaskNow() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("Umask:", 0) == 0)
+            return static_cast<int>(std::stoul(line.substr(6), nullptr, 8));
+    return -1;
+}
 
-// Runs `body` in a child process as the user and group nobody, with no other
-// groups; its exit status, or -1 when it did not end normally.
-int AsNobody(const std::function<int()>& body) {
-    const pid_t child = ::fork();
-    if (child < 0)
-        return -1;
-    if (child == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
-            ::_exit(99);
-        ::_exit(body());
-    }
-    int status = 0;
-    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
+// The window's thread and the recovery writer's create new files at once.
+// Each file gets the mode the umask gives, and the umask is never changed
+// meanwhile, not even for a moment (a third thread keeps reading it): a
+// save that set it to 0 and back would let the other thread's file be
+// created open to everyone, and could leave the process with no mask.
+TEST_F(SavingSafely, NewFilesFromTwoThreadsGetTheModeTheUmaskGives) {
+    if (UmaskNow() < 0)
+        GTEST_SKIP() << "the kernel does not report the umask";
+    const ScopedUmask mask(027);
+    std::atomic<bool> saving{true};
+    std::atomic<int> maskChanges{0};
+    std::thread watcher([&] {
+        while (saving)
+            maskChanges += UmaskNow() != 027;
+    });
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    std::atomic<int> failed{0};
+    auto save = [&](const std::string& stem, std::vector<std::string>& files) {
+        for (int i = 0; std::chrono::steady_clock::now() < until; ++i) {
+            files.push_back(dir.File(stem + std::to_string(i) + ".vln"));
+            failed += WriteFileAtomically(files.back(), "new") != FileError::None;
+        }
+    };
+    std::vector<std::string> files[2];
+    std::thread other(save, "window", std::ref(files[0]));
+    save("recovery", files[1]);
+    other.join();
+    saving = false;
+    watcher.join();
+
+    EXPECT_EQ(failed, 0);
+    int wrongMode = 0;
+    for (const auto& list : files)
+        for (const std::string& file : list) {
+            struct stat st {};
+            wrongMode += ::stat(file.c_str(), &st) != 0 || (st.st_mode & 07777) != 0640;
+        }
+    EXPECT_EQ(wrongMode, 0) << "of " << files[0].size() + files[1].size() << " new files";
+    EXPECT_EQ(maskChanges, 0) << "times the umask was seen changed";
+    EXPECT_EQ(UmaskNow(), 027);
 }
 
 struct stat StatOf(const std::string& file) {
