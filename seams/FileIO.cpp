@@ -18,28 +18,6 @@ namespace {
 std::atomic<std::uint64_t> g_bytesRead{0};
 FileWriteFunction g_write = &::write;
 
-FileError FromErrno(int e) {
-    switch (e) {
-    case ENOENT:
-        return FileError::NotFound;
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP:
-        return FileError::BadPath;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case ETXTBSY:
-        return FileError::AccessDenied;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return FileError::DiskFull;
-    default:
-        return FileError::Other;
-    }
-}
-
 std::string FolderOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     if (slash == std::string::npos)
@@ -71,22 +49,6 @@ std::string FollowLinks(std::string path) {
 
 bool SameInode(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// Writes all of `bytes` at the file's offset: 0, or the errno of the failure.
-int WriteAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = g_write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return errno;
-        if (n == 0)
-            return EIO;
-        done += static_cast<std::size_t>(n);
-    }
-    return 0;
 }
 
 // Removes the temporary files earlier saves of this document left: ours and
@@ -215,7 +177,7 @@ FileError WriteInPlace(const std::string& path, const struct stat& old, const st
     auto abandon = [&](int e) {
         ::unlink(temp.c_str());
         ::close(tempFd);
-        return FromErrno(e);
+        return FileErrorFromErrno(e);
     };
     const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
@@ -226,7 +188,7 @@ FileError WriteInPlace(const std::string& path, const struct stat& old, const st
         ::close(fd);
         return abandon(EBUSY);
     }
-    int e = ::ftruncate(fd, 0) != 0 ? errno : WriteAll(fd, bytes);
+    int e = ::ftruncate(fd, 0) != 0 ? errno : WriteAllBytes(fd, bytes);
     if (e == 0 && ::fsync(fd) != 0)
         e = errno;
     if (::close(fd) != 0 && e == 0)
@@ -242,10 +204,47 @@ FileError WriteInPlace(const std::string& path, const struct stat& old, const st
     ::close(tempFd);
     // Not renamed: the content stays in the temporary, the error says only
     // what went wrong.
-    return kept ? FileError::PartlyWritten : FromErrno(e);
+    return kept ? FileError::PartlyWritten : FileErrorFromErrno(e);
 }
 
 } // namespace
+
+FileError FileErrorFromErrno(int e) {
+    switch (e) {
+    case ENOENT:
+        return FileError::NotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+        return FileError::BadPath;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+        return FileError::AccessDenied;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return FileError::DiskFull;
+    default:
+        return FileError::Other;
+    }
+}
+
+int WriteAllBytes(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = g_write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return EIO;
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
 
 std::string SaveTempPrefix(const std::string& path) {
     return FolderOf(path) + "/." + NameOf(path) + ".vorlen-save-";
@@ -278,12 +277,12 @@ FileError ReadableFile::Open(const std::string& path, long long maxBytes) {
     // Not blocking: opening a pipe would otherwise wait for a writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return FromErrno(errno);
+        return FileErrorFromErrno(errno);
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int e = errno;
         ::close(fd);
-        return FromErrno(e);
+        return FileErrorFromErrno(e);
     }
     if (!S_ISREG(st.st_mode) || st.st_size > maxBytes) {
         ::close(fd);
@@ -303,7 +302,7 @@ FileError ReadableFile::ReadAt(std::uint64_t offset, char* out, std::size_t n, s
         if (r < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
         if (r < 0)
-            return FromErrno(errno);
+            return FileErrorFromErrno(errno);
         if (r == 0)
             break;
         got += static_cast<std::size_t>(r);
@@ -360,15 +359,15 @@ FileError WriteFileAtomically(const std::string& requested, const std::string& b
     int error = 0;
     const int fd = CreateLockedTemp(path, exists ? 0600 : 0666, temp, error);
     if (fd < 0)
-        return FromErrno(error);
+        return FileErrorFromErrno(error);
     // The temporary is removed while still locked, so no cleanup meets it
     // unlocked under its name.
     auto fail = [&](int e) {
         ::unlink(temp.c_str());
         ::close(fd);
-        return FromErrno(e);
+        return FileErrorFromErrno(e);
     };
-    if (const int e = WriteAll(fd, bytes))
+    if (const int e = WriteAllBytes(fd, bytes))
         return fail(e);
     if (::fsync(fd) != 0)
         return fail(errno);

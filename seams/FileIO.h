@@ -17,6 +17,9 @@ enum class FileError {
     // way: the file may be incomplete, the whole content is in
     // SaveCopyPath(path).
     PartlyWritten,
+    // A folder that must be this user's alone is a symbolic link, not a
+    // folder, or another user's.
+    NotPrivate,
     Other,
 };
 
@@ -61,6 +64,14 @@ std::uint64_t FileBytesRead();
 // function it replaces.
 using FileWriteFunction = ssize_t (*)(int fd, const void* data, std::size_t n);
 FileWriteFunction SetFileWriteFunction(FileWriteFunction write);
+
+// The FileError an errno value stands for.
+FileError FileErrorFromErrno(int e);
+
+// Writes all of `bytes` to the open file `fd` at its offset through the file
+// write function, going on after short writes and interruptions: 0, or the
+// errno of the failure.
+int WriteAllBytes(int fd, const std::string& bytes);
 
 // Writes `bytes` to a new file beside `path` and renames it over `path` only
 // once everything was written and flushed, so a failure at any point leaves
