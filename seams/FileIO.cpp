@@ -1,5 +1,7 @@
 #include "seams/FileIO.h"
 
+#include "seams/PrivateFiles.h"
+
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -45,6 +47,11 @@ std::string FollowLinks(std::string path) {
         path = next.front() == '/' ? next : FolderOf(path) + "/" + next;
     }
     return path;
+}
+
+// Whether this user may create files in `folder`.
+bool CanCreateIn(const std::string& folder) {
+    return ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
 bool SameInode(const struct stat& a, const struct stat& b) {
@@ -173,7 +180,7 @@ void SyncFolder(const std::string& folder) {
 // SaveCopyPath(path).
 FileError WriteInPlace(const std::string& path, const struct stat& old, const std::string& temp,
                        int tempFd, const std::string& bytes) {
-    SyncFolder(FolderOf(path));
+    SyncFolder(FolderOf(temp));
     auto abandon = [&](int e) {
         ::unlink(temp.c_str());
         ::close(tempFd);
@@ -198,9 +205,10 @@ FileError WriteInPlace(const std::string& path, const struct stat& old, const st
         ::close(tempFd);
         return FileError::None;
     }
-    const bool kept = ::rename(temp.c_str(), SaveCopyPath(path).c_str()) == 0;
+    const std::string copy = SaveCopyPath(path);
+    const bool kept = ::rename(temp.c_str(), copy.c_str()) == 0;
     if (kept)
-        SyncFolder(FolderOf(path));
+        SyncFolder(FolderOf(copy));
     ::close(tempFd);
     // Not renamed: the content stays in the temporary, the error says only
     // what went wrong.
@@ -251,7 +259,10 @@ std::string SaveTempPrefix(const std::string& path) {
 }
 
 std::string SaveCopyPath(const std::string& path) {
-    return FollowLinks(path) + ".vorlen-copy";
+    const std::string real = FollowLinks(path);
+    if (CanCreateIn(FolderOf(real)))
+        return real + ".vorlen-copy";
+    return UserCacheFolderPath() + "/" + NameOf(real) + ".vorlen-copy";
 }
 
 std::uint64_t FileBytesRead() {
@@ -351,13 +362,23 @@ FileError WriteFileAtomically(const std::string& requested, const std::string& b
         ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0))
         return FileError::AccessDenied;
 
-    RemoveStaleTemps(path);
+    // Where this user may not create files beside the file, the complete
+    // copy is made in the private cache folder instead, and the content is
+    // written into the file itself.
+    const bool beside = !exists || CanCreateIn(FolderOf(path));
+    std::string tempFor = path;
+    if (!beside) {
+        if (const FileError e = PrepareUserCacheFolder(tempFor); e != FileError::None)
+            return e;
+        tempFor += "/" + NameOf(path);
+    }
+    RemoveStaleTemps(tempFor);
     // A new file is created with the usual permissions of a document, as
     // the umask allows; one that replaces a file is private until it has
     // been given that file's permissions.
     std::string temp;
     int error = 0;
-    const int fd = CreateLockedTemp(path, exists ? 0600 : 0666, temp, error);
+    const int fd = CreateLockedTemp(tempFor, exists ? 0600 : 0666, temp, error);
     if (fd < 0)
         return FileErrorFromErrno(error);
     // The temporary is removed while still locked, so no cleanup meets it
@@ -373,7 +394,7 @@ FileError WriteFileAtomically(const std::string& requested, const std::string& b
         return fail(errno);
     // The replaced file's owner and group: where they cannot be given to
     // the new file, the content goes into the existing file instead.
-    if (exists && !KeepOwner(fd, st))
+    if (exists && (!beside || !KeepOwner(fd, st)))
         return WriteInPlace(path, st, temp, fd, bytes);
     // Keep the permissions of the file being replaced.
     if (exists && ::fchmod(fd, st.st_mode & 07777) != 0)

@@ -81,11 +81,14 @@ int WriteAllBytes(int fd, const std::string& bytes);
 // replaced file keeps its permissions, owner and group; a new file gets mode
 // 0666 as the umask allows (the umask is never changed, so saves may run on
 // several threads at once). When the new file cannot be given the owner and
-// group (another user's file that we may write), the content is written into
-// the existing file instead, once the complete new file is on disk beside
-// it; if that fails part way, the new file is kept as SaveCopyPath(path) and
-// PartlyWritten returned. Temporary files that earlier saves of the same
-// document left behind (interrupted: no save holds them locked) are removed.
+// group (another user's file that we may write), or cannot be made beside
+// the file because this user may not create files in its folder, the
+// content is written into the existing file instead, once the complete new
+// file is on disk (beside it, or in the user's cache folder,
+// PrepareUserCacheFolder); if that fails part way, the new file is kept as
+// SaveCopyPath(path) and PartlyWritten returned. Temporary files that
+// earlier saves of a document of the same name left in that place
+// (interrupted: no save holds them locked) are removed.
 FileError WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 // The name of the temporary file a save of `path` writes first, without its
@@ -93,5 +96,6 @@ FileError WriteFileAtomically(const std::string& path, const std::string& bytes)
 std::string SaveTempPrefix(const std::string& path);
 
 // Where a save that failed while writing into the existing file keeps the
-// complete content: "NAME.vorlen-copy" beside the file `path` leads to.
+// complete content: "NAME.vorlen-copy" beside the file `path` leads to, or
+// in the user's cache folder when this user may not create files beside it.
 std::string SaveCopyPath(const std::string& path);

@@ -332,6 +332,98 @@ INSTANTIATE_TEST_SUITE_P(Owners, SharedFile,
                                            SharedCase{"OursInAGroupWeAreNotIn", kNobody, 0, false}),
                          test_support::ByName());
 
+// Files we (nobody) may write in a folder of root's that we may not: no
+// file can be made beside them, so the complete copy is made in our own
+// cache folder and the content written into the file, which keeps its
+// owner and mode.
+struct ClosedFolderCase {
+    friend void PrintTo(const ClosedFolderCase& c, std::ostream* os) { *os << c.name; }
+    const char* name;
+    uid_t owner;
+};
+
+class InAClosedFolder : public SavingSafely,
+                        public ::testing::WithParamInterface<ClosedFolderCase> {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "needs a second user: run as root to switch to nobody";
+        ::chmod(dir.Path().c_str(), 0755);
+        WriteFile(path, "their older and longer contents");
+        ASSERT_EQ(::chown(path.c_str(), GetParam().owner, GetParam().owner), 0);
+        ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+        ::chmod(home.Path().c_str(), 0777);
+        before = StatOf(path);
+    }
+
+    // Runs `body` as nobody, whose cache folder is in `home`.
+    int AsNobodyWithItsCache(const std::function<int()>& body) {
+        return AsNobody([&] {
+            ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+            return body();
+        });
+    }
+
+    TempDir home;
+    std::string cache = home.File("cache");
+    std::string cacheFolder = cache + "/vorlen";
+    struct stat before {};
+};
+
+TEST_P(InAClosedFolder, IsWrittenInPlace) {
+    EXPECT_EQ(AsNobodyWithItsCache(
+                  [&] { return WriteFileAtomically(path, "mine") == FileError::None ? 0 : 1; }),
+              0);
+    EXPECT_EQ(ReadFile(path), "mine");
+    const struct stat after = StatOf(path);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the same file, written in place";
+    EXPECT_EQ(after.st_uid, GetParam().owner);
+    EXPECT_EQ(after.st_mode & 07777, 0666u);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"doc.vln"});
+    ASSERT_TRUE(fs::is_directory(cacheFolder));
+    const struct stat folder = StatOf(cacheFolder);
+    EXPECT_EQ(folder.st_uid, kNobody);
+    EXPECT_EQ(folder.st_mode & 07777, 0700u);
+    EXPECT_TRUE(fs::is_empty(cacheFolder)) << "the copy is removed once the file is written";
+}
+
+TEST_P(InAClosedFolder, ThatFailsPartWayKeepsTheWholeContentInTheCacheFolder) {
+    const std::string content = "the whole new content";
+    const std::string copy = cacheFolder + "/doc.vln.vorlen-copy";
+    EXPECT_EQ(AsNobodyWithItsCache([&] {
+                  SetFileWriteFunction(&FailingAfterTheCopy);
+                  if (WriteFileAtomically(path, content) != FileError::PartlyWritten)
+                      return 1;
+                  return SaveCopyPath(path) == copy ? 0 : 2;
+              }),
+              0)
+        << "1: not partly written, 2: the copy is said to be elsewhere";
+    EXPECT_EQ(ReadFile(path), "the") << "what was written before the failure";
+    EXPECT_EQ(ReadFile(copy), content);
+    EXPECT_EQ(StatOf(copy).st_mode & 07777, 0600u);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"doc.vln"});
+}
+
+// A cache folder that is a link (here to a folder anyone may write) is not
+// used: the save is refused and the file left as it was.
+TEST_P(InAClosedFolder, AndACacheFolderThatIsALinkIsRefused) {
+    fs::create_directory(cache);
+    fs::create_directory(home.File("shared"));
+    ::chmod(home.File("shared").c_str(), 0777);
+    fs::create_directory_symlink(home.File("shared"), cacheFolder);
+    EXPECT_EQ(AsNobodyWithItsCache([&] {
+                  return WriteFileAtomically(path, "mine") == FileError::NotPrivate ? 0 : 1;
+              }),
+              0);
+    EXPECT_EQ(ReadFile(path), "their older and longer contents");
+    EXPECT_TRUE(fs::is_empty(home.File("shared")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, InAClosedFolder,
+                         ::testing::Values(ClosedFolderCase{"AnotherUsersFile", 0},
+                                           ClosedFolderCase{"OurOwnFile", kNobody}),
+                         test_support::ByName());
+
 TEST_F(SavingSafely, AReplacedFileKeepsItsOwnerAndMode) {
     WriteFile(path, "old");
     ::chmod(path.c_str(), 0604);
