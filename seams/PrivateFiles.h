@@ -56,7 +56,7 @@ FileError RemovePrivateFolder(const std::string& folder);
 // Removes the folders earlier runs made with MakePrivateFolder and left (a
 // mail client may take minutes to read its attachment, and a killed run
 // removes nothing): those in the places MakePrivateFolder uses, named
-// "vorlen-send-XXXXXX", real folders owned by this user, whose contents last
+// "vorlen-send-XXXXXX", real folders owned by this user, whose entries last
 // changed more than `olderThan` ago. Places that are not safe are not looked
 // into, and the cache folder is not created. Returns how many were removed.
 int RemoveStalePrivateFolders(std::chrono::seconds olderThan = std::chrono::minutes(30));
