@@ -1,12 +1,16 @@
 #include "seams/FileIO.h"
 
+#include "seams/PrivateFiles.h"
+
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <new>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -15,28 +19,6 @@ namespace {
 
 std::atomic<std::uint64_t> g_bytesRead{0};
 FileWriteFunction g_write = &::write;
-
-FileError FromErrno(int e) {
-    switch (e) {
-    case ENOENT:
-        return FileError::NotFound;
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP:
-        return FileError::BadPath;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-    case ETXTBSY:
-        return FileError::AccessDenied;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return FileError::DiskFull;
-    default:
-        return FileError::Other;
-    }
-}
 
 std::string FolderOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
@@ -67,24 +49,13 @@ std::string FollowLinks(std::string path) {
     return path;
 }
 
-bool SameInode(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+// Whether this user may create files in `folder`.
+bool CanCreateIn(const std::string& folder) {
+    return ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
-// Writes all of `bytes` at the file's offset: 0, or the errno of the failure.
-int WriteAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = g_write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return errno;
-        if (n == 0)
-            return EIO;
-        done += static_cast<std::size_t>(n);
-    }
-    return 0;
+bool SameInode(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 // Removes the temporary files earlier saves of this document left: ours and
@@ -118,8 +89,34 @@ void RemoveStaleTemps(const std::string& path) {
     ::closedir(dir);
 }
 
-// Creates and locks the temporary file of a save of `path`; its descriptor,
-// or -1 with the cause in `error`.
+// Creates a new file named `prefix` and six random letters or digits, with
+// `mode` as the umask allows: the kernel applies the umask itself, so it is
+// never read nor changed here (changing it would change it for every
+// thread). Its descriptor, or -1 with errno set.
+int CreateUniqueFile(std::string& name, const std::string& prefix, mode_t mode) {
+    static constexpr char kLetters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static std::atomic<std::uint64_t> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::uint64_t bits = 0;
+        if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) != sizeof bits)
+            bits = static_cast<std::uint64_t>(
+                       std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                   (++counter << 40) ^ static_cast<std::uint64_t>(::getpid());
+        name = prefix;
+        for (int i = 0; i < 6; ++i, bits /= sizeof kLetters - 1)
+            name += kLetters[bits % (sizeof kLetters - 1)];
+        const int fd =
+            ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Creates and locks the temporary file of a save of `path`, with `mode` as
+// the umask allows; its descriptor, or -1 with the cause in `error`.
 //
 // Between creating the file and locking it, the file is unlocked, and
 // another save's cleanup may lock it and remove it as a leftover. So the
@@ -130,10 +127,9 @@ void RemoveStaleTemps(const std::string& path) {
 // tried. Once our lock is held on the named file, no cleanup removes it: a
 // cleanup removes only a file it has locked itself. Where the file system
 // has no locks, no cleanup can lock either, so none removes the file.
-int CreateLockedTemp(const std::string& path, std::string& temp, int& error) {
+int CreateLockedTemp(const std::string& path, mode_t mode, std::string& temp, int& error) {
     for (int attempt = 0; attempt < 16; ++attempt) {
-        temp = SaveTempPrefix(path) + "XXXXXX";
-        const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+        const int fd = CreateUniqueFile(temp, SaveTempPrefix(path), mode);
         if (fd < 0) {
             error = errno;
             return -1;
@@ -184,11 +180,11 @@ void SyncFolder(const std::string& folder) {
 // SaveCopyPath(path).
 FileError WriteInPlace(const std::string& path, const struct stat& old, const std::string& temp,
                        int tempFd, const std::string& bytes) {
-    SyncFolder(FolderOf(path));
+    SyncFolder(FolderOf(temp));
     auto abandon = [&](int e) {
         ::unlink(temp.c_str());
         ::close(tempFd);
-        return FromErrno(e);
+        return FileErrorFromErrno(e);
     };
     const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
@@ -199,7 +195,7 @@ FileError WriteInPlace(const std::string& path, const struct stat& old, const st
         ::close(fd);
         return abandon(EBUSY);
     }
-    int e = ::ftruncate(fd, 0) != 0 ? errno : WriteAll(fd, bytes);
+    int e = ::ftruncate(fd, 0) != 0 ? errno : WriteAllBytes(fd, bytes);
     if (e == 0 && ::fsync(fd) != 0)
         e = errno;
     if (::close(fd) != 0 && e == 0)
@@ -209,23 +205,64 @@ FileError WriteInPlace(const std::string& path, const struct stat& old, const st
         ::close(tempFd);
         return FileError::None;
     }
-    const bool kept = ::rename(temp.c_str(), SaveCopyPath(path).c_str()) == 0;
+    const std::string copy = SaveCopyPath(path);
+    const bool kept = ::rename(temp.c_str(), copy.c_str()) == 0;
     if (kept)
-        SyncFolder(FolderOf(path));
+        SyncFolder(FolderOf(copy));
     ::close(tempFd);
     // Not renamed: the content stays in the temporary, the error says only
     // what went wrong.
-    return kept ? FileError::PartlyWritten : FromErrno(e);
+    return kept ? FileError::PartlyWritten : FileErrorFromErrno(e);
 }
 
 } // namespace
+
+FileError FileErrorFromErrno(int e) {
+    switch (e) {
+    case ENOENT:
+        return FileError::NotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+        return FileError::BadPath;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+        return FileError::AccessDenied;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return FileError::DiskFull;
+    default:
+        return FileError::Other;
+    }
+}
+
+int WriteAllBytes(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = g_write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return EIO;
+        done += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
 
 std::string SaveTempPrefix(const std::string& path) {
     return FolderOf(path) + "/." + NameOf(path) + ".vorlen-save-";
 }
 
 std::string SaveCopyPath(const std::string& path) {
-    return FollowLinks(path) + ".vorlen-copy";
+    const std::string real = FollowLinks(path);
+    if (CanCreateIn(FolderOf(real)))
+        return real + ".vorlen-copy";
+    return UserCacheFolderPath() + "/" + NameOf(real) + ".vorlen-copy";
 }
 
 std::uint64_t FileBytesRead() {
@@ -251,12 +288,12 @@ FileError ReadableFile::Open(const std::string& path, long long maxBytes) {
     // Not blocking: opening a pipe would otherwise wait for a writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return FromErrno(errno);
+        return FileErrorFromErrno(errno);
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int e = errno;
         ::close(fd);
-        return FromErrno(e);
+        return FileErrorFromErrno(e);
     }
     if (!S_ISREG(st.st_mode) || st.st_size > maxBytes) {
         ::close(fd);
@@ -276,7 +313,7 @@ FileError ReadableFile::ReadAt(std::uint64_t offset, char* out, std::size_t n, s
         if (r < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
         if (r < 0)
-            return FromErrno(errno);
+            return FileErrorFromErrno(errno);
         if (r == 0)
             break;
         got += static_cast<std::size_t>(r);
@@ -325,36 +362,42 @@ FileError WriteFileAtomically(const std::string& requested, const std::string& b
         ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0))
         return FileError::AccessDenied;
 
-    RemoveStaleTemps(path);
+    // Where this user may not create files beside the file, the complete
+    // copy is made in the private cache folder instead, and the content is
+    // written into the file itself.
+    const bool beside = !exists || CanCreateIn(FolderOf(path));
+    std::string tempFor = path;
+    if (!beside) {
+        if (const FileError e = PrepareUserCacheFolder(tempFor); e != FileError::None)
+            return e;
+        tempFor += "/" + NameOf(path);
+    }
+    RemoveStaleTemps(tempFor);
+    // A new file is created with the usual permissions of a document, as
+    // the umask allows; one that replaces a file is private until it has
+    // been given that file's permissions.
     std::string temp;
     int error = 0;
-    const int fd = CreateLockedTemp(path, temp, error);
+    const int fd = CreateLockedTemp(tempFor, exists ? 0600 : 0666, temp, error);
     if (fd < 0)
-        return FromErrno(error);
+        return FileErrorFromErrno(error);
     // The temporary is removed while still locked, so no cleanup meets it
     // unlocked under its name.
     auto fail = [&](int e) {
         ::unlink(temp.c_str());
         ::close(fd);
-        return FromErrno(e);
+        return FileErrorFromErrno(e);
     };
-    if (const int e = WriteAll(fd, bytes))
+    if (const int e = WriteAllBytes(fd, bytes))
         return fail(e);
     if (::fsync(fd) != 0)
         return fail(errno);
     // The replaced file's owner and group: where they cannot be given to
     // the new file, the content goes into the existing file instead.
-    if (exists && !KeepOwner(fd, st))
+    if (exists && (!beside || !KeepOwner(fd, st)))
         return WriteInPlace(path, st, temp, fd, bytes);
-    // Keep the permissions of the file being replaced; a new file gets the
-    // usual ones for a document.
-    mode_t mode = st.st_mode & 07777;
-    if (!exists) {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    if (::fchmod(fd, mode) != 0)
+    // Keep the permissions of the file being replaced.
+    if (exists && ::fchmod(fd, st.st_mode & 07777) != 0)
         return fail(errno);
     // Renamed while still locked, then closed.
     if (::rename(temp.c_str(), path.c_str()) != 0)

@@ -17,6 +17,9 @@ enum class FileError {
     // way: the file may be incomplete, the whole content is in
     // SaveCopyPath(path).
     PartlyWritten,
+    // A folder that must be this user's alone is a symbolic link, not a
+    // folder, or another user's.
+    NotPrivate,
     Other,
 };
 
@@ -62,18 +65,30 @@ std::uint64_t FileBytesRead();
 using FileWriteFunction = ssize_t (*)(int fd, const void* data, std::size_t n);
 FileWriteFunction SetFileWriteFunction(FileWriteFunction write);
 
+// The FileError an errno value stands for.
+FileError FileErrorFromErrno(int e);
+
+// Writes all of `bytes` to the open file `fd` at its offset through the file
+// write function, going on after short writes and interruptions: 0, or the
+// errno of the failure.
+int WriteAllBytes(int fd, const std::string& bytes);
+
 // Writes `bytes` to a new file beside `path` and renames it over `path` only
 // once everything was written and flushed, so a failure at any point leaves
 // the previous file as it was. A symbolic link is followed: the file it
 // points to is replaced and the link kept. A file the user could not write
 // in place (read-only, or not writable for this user) is refused, and a
-// replaced file keeps its permissions, owner and group. When the new file
-// cannot be given the owner and group (another user's file that we may
-// write), the content is written into the existing file instead, once the
-// complete new file is on disk beside it; if that fails part way, the new
-// file is kept as SaveCopyPath(path) and PartlyWritten returned. Temporary
-// files that earlier saves of the same document left behind (interrupted:
-// no save holds them locked) are removed.
+// replaced file keeps its permissions, owner and group; a new file gets mode
+// 0666 as the umask allows (the umask is never changed, so saves may run on
+// several threads at once). When the new file cannot be given the owner and
+// group (another user's file that we may write), or cannot be made beside
+// the file because this user may not create files in its folder, the
+// content is written into the existing file instead, once the complete new
+// file is on disk (beside it, or in the user's cache folder,
+// PrepareUserCacheFolder); if that fails part way, the new file is kept as
+// SaveCopyPath(path) and PartlyWritten returned. Temporary files that
+// earlier saves of a document of the same name left in that place
+// (interrupted: no save holds them locked) are removed.
 FileError WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 // The name of the temporary file a save of `path` writes first, without its
@@ -81,5 +96,6 @@ FileError WriteFileAtomically(const std::string& path, const std::string& bytes)
 std::string SaveTempPrefix(const std::string& path);
 
 // Where a save that failed while writing into the existing file keeps the
-// complete content: "NAME.vorlen-copy" beside the file `path` leads to.
+// complete content: "NAME.vorlen-copy" beside the file `path` leads to, or
+// in the user's cache folder when this user may not create files beside it.
 std::string SaveCopyPath(const std::string& path);

@@ -3,13 +3,13 @@
 // that were cut short; reading pipes, devices and oversized files.
 #include "seams/FileIO.h"
 
+#include "ProcessState.h"
 #include "support/TempFiles.h"
 #include "support/TestTables.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -17,15 +17,22 @@
 #include <utime.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
+using seams_test::AsNobody;
+using seams_test::kNobody;
+using seams_test::ScopedUmask;
 using test_support::ReadFile;
 using test_support::TempDir;
 using test_support::WriteFile;
@@ -160,23 +167,57 @@ TEST_F(SavingSafely, ConcurrentSavesKeepEachOthersTemporaries) {
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"doc.vln"});
 }
 
-constexpr uid_t kNobody = 65534;
+// The process's umask as the kernel reports it, read without changing it;
+// -1 where the kernel does not say.
+int UmaskNow() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("Umask:", 0) == 0)
+            return static_cast<int>(std::stoul(line.substr(6), nullptr, 8));
+    return -1;
+}
 
-// Runs `body` in a child process as the user and group nobody, with no other
-// groups; its exit status, or -1 when it did not end normally.
-int AsNobody(const std::function<int()>& body) {
-    const pid_t child = ::fork();
-    if (child < 0)
-        return -1;
-    if (child == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
-            ::_exit(99);
-        ::_exit(body());
-    }
-    int status = 0;
-    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
+// The window's thread and the recovery writer's create new files at once.
+// Each file gets the mode the umask gives, and the umask is never changed
+// meanwhile, not even for a moment (a third thread keeps reading it): a
+// save that set it to 0 and back would let the other thread's file be
+// created open to everyone, and could leave the process with no mask.
+TEST_F(SavingSafely, NewFilesFromTwoThreadsGetTheModeTheUmaskGives) {
+    if (UmaskNow() < 0)
+        GTEST_SKIP() << "the kernel does not report the umask";
+    const ScopedUmask mask(027);
+    std::atomic<bool> saving{true};
+    std::atomic<int> maskChanges{0};
+    std::thread watcher([&] {
+        while (saving)
+            maskChanges += UmaskNow() != 027;
+    });
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    std::atomic<int> failed{0};
+    auto save = [&](const std::string& stem, std::vector<std::string>& files) {
+        for (int i = 0; std::chrono::steady_clock::now() < until; ++i) {
+            files.push_back(dir.File(stem + std::to_string(i) + ".vln"));
+            failed += WriteFileAtomically(files.back(), "new") != FileError::None;
+        }
+    };
+    std::vector<std::string> files[2];
+    std::thread other(save, "window", std::ref(files[0]));
+    save("recovery", files[1]);
+    other.join();
+    saving = false;
+    watcher.join();
+
+    EXPECT_EQ(failed, 0);
+    int wrongMode = 0;
+    for (const auto& list : files)
+        for (const std::string& file : list) {
+            struct stat st {};
+            wrongMode += ::stat(file.c_str(), &st) != 0 || (st.st_mode & 07777) != 0640;
+        }
+    EXPECT_EQ(wrongMode, 0) << "of " << files[0].size() + files[1].size() << " new files";
+    EXPECT_EQ(maskChanges, 0) << "times the umask was seen changed";
+    EXPECT_EQ(UmaskNow(), 027);
 }
 
 struct stat StatOf(const std::string& file) {
@@ -289,6 +330,98 @@ INSTANTIATE_TEST_SUITE_P(Owners, SharedFile,
                          ::testing::Values(SharedCase{"AnotherUsers", 0, 0, false},
                                            SharedCase{"AnotherUsersThroughALink", 0, 0, true},
                                            SharedCase{"OursInAGroupWeAreNotIn", kNobody, 0, false}),
+                         test_support::ByName());
+
+// Files we (nobody) may write in a folder of root's that we may not: no
+// file can be made beside them, so the complete copy is made in our own
+// cache folder and the content written into the file, which keeps its
+// owner and mode.
+struct ClosedFolderCase {
+    friend void PrintTo(const ClosedFolderCase& c, std::ostream* os) { *os << c.name; }
+    const char* name;
+    uid_t owner;
+};
+
+class InAClosedFolder : public SavingSafely,
+                        public ::testing::WithParamInterface<ClosedFolderCase> {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "needs a second user: run as root to switch to nobody";
+        ::chmod(dir.Path().c_str(), 0755);
+        WriteFile(path, "their older and longer contents");
+        ASSERT_EQ(::chown(path.c_str(), GetParam().owner, GetParam().owner), 0);
+        ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+        ::chmod(home.Path().c_str(), 0777);
+        before = StatOf(path);
+    }
+
+    // Runs `body` as nobody, whose cache folder is in `home`.
+    int AsNobodyWithItsCache(const std::function<int()>& body) {
+        return AsNobody([&] {
+            ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+            return body();
+        });
+    }
+
+    TempDir home;
+    std::string cache = home.File("cache");
+    std::string cacheFolder = cache + "/vorlen";
+    struct stat before {};
+};
+
+TEST_P(InAClosedFolder, IsWrittenInPlace) {
+    EXPECT_EQ(AsNobodyWithItsCache(
+                  [&] { return WriteFileAtomically(path, "mine") == FileError::None ? 0 : 1; }),
+              0);
+    EXPECT_EQ(ReadFile(path), "mine");
+    const struct stat after = StatOf(path);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the same file, written in place";
+    EXPECT_EQ(after.st_uid, GetParam().owner);
+    EXPECT_EQ(after.st_mode & 07777, 0666u);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"doc.vln"});
+    ASSERT_TRUE(fs::is_directory(cacheFolder));
+    const struct stat folder = StatOf(cacheFolder);
+    EXPECT_EQ(folder.st_uid, kNobody);
+    EXPECT_EQ(folder.st_mode & 07777, 0700u);
+    EXPECT_TRUE(fs::is_empty(cacheFolder)) << "the copy is removed once the file is written";
+}
+
+TEST_P(InAClosedFolder, ThatFailsPartWayKeepsTheWholeContentInTheCacheFolder) {
+    const std::string content = "the whole new content";
+    const std::string copy = cacheFolder + "/doc.vln.vorlen-copy";
+    EXPECT_EQ(AsNobodyWithItsCache([&] {
+                  SetFileWriteFunction(&FailingAfterTheCopy);
+                  if (WriteFileAtomically(path, content) != FileError::PartlyWritten)
+                      return 1;
+                  return SaveCopyPath(path) == copy ? 0 : 2;
+              }),
+              0)
+        << "1: not partly written, 2: the copy is said to be elsewhere";
+    EXPECT_EQ(ReadFile(path), "the") << "what was written before the failure";
+    EXPECT_EQ(ReadFile(copy), content);
+    EXPECT_EQ(StatOf(copy).st_mode & 07777, 0600u);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"doc.vln"});
+}
+
+// A cache folder that is a link (here to a folder anyone may write) is not
+// used: the save is refused and the file left as it was.
+TEST_P(InAClosedFolder, AndACacheFolderThatIsALinkIsRefused) {
+    fs::create_directory(cache);
+    fs::create_directory(home.File("shared"));
+    ::chmod(home.File("shared").c_str(), 0777);
+    fs::create_directory_symlink(home.File("shared"), cacheFolder);
+    EXPECT_EQ(AsNobodyWithItsCache([&] {
+                  return WriteFileAtomically(path, "mine") == FileError::NotPrivate ? 0 : 1;
+              }),
+              0);
+    EXPECT_EQ(ReadFile(path), "their older and longer contents");
+    EXPECT_TRUE(fs::is_empty(home.File("shared")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, InAClosedFolder,
+                         ::testing::Values(ClosedFolderCase{"AnotherUsersFile", 0},
+                                           ClosedFolderCase{"OurOwnFile", kNobody}),
                          test_support::ByName());
 
 TEST_F(SavingSafely, AReplacedFileKeepsItsOwnerAndMode) {
