@@ -1,7 +1,8 @@
 // The worked-step commands: the steps are worked out away from the window
 // (long work, so Cancel leaves the tape as it was), then appended one
-// matrix per step, each labelled as the row commands label theirs, so that
-// Undo takes them back one at a time.
+// matrix per step, each labelled as the row commands label theirs. The
+// matrices one command appends are one group of the history: one Undo takes
+// the whole run back and one Redo puts it back, as for any other command.
 #include "model/VorlenDoc.h"
 
 #include "core/matrix/WorkedSteps.h"
@@ -86,9 +87,9 @@ bool CVorlenDoc::MayAppend(std::size_t count) {
 }
 
 void CVorlenDoc::AppendSteps(const std::vector<WorkedStep>& steps, int type,
-                             const std::string& name) {
+                             const std::string& name, int group) {
     for (std::size_t k = 0; k < steps.size(); ++k) {
-        AppendMatrix(steps[k].result, type, 1);
+        AppendMatrix(steps[k].result, type, 1, 0, group);
         m_matrices.back().labels = OperationLabels(steps[k].operations, steps[k].result.Rows());
         CaptionNewest(caption::Step(k + 1, name));
     }
@@ -110,7 +111,7 @@ void CVorlenDoc::RunSteps(bool reduced, const std::string& name, const char* alr
     }
     if (!MayAppend(run.steps.size()))
         return;
-    AppendSteps(run.steps, CurrentType(), name);
+    AppendSteps(run.steps, CurrentType(), name, NewChangeToken());
     workMatrix = run.steps.back().result;
     UpdateAllViews();
 }
@@ -140,10 +141,12 @@ void CVorlenDoc::OnInverseBySteps() {
     // [A | I], the steps, and A⁻¹ when there is one.
     if (!MayAppend(run.steps.size() + (run.stoppedWithoutPivot ? 1 : 2)))
         return;
-    // A Split matrix draws its line between the two halves.
-    AppendMatrix(start, Split, 0);
+    // A Split matrix draws its line between the two halves. [A | I], the
+    // steps and the inverse are one group.
+    const int group = NewChangeToken();
+    AppendMatrix(start, Split, 0, 0, group);
     CaptionNewest(caption::kWithIdentity);
-    AppendSteps(run.steps, Split, "Inverse by Steps");
+    AppendSteps(run.steps, Split, "Inverse by Steps", group);
     if (run.stoppedWithoutPivot) {
         workMatrix = run.steps.empty() ? start : run.steps.back().result;
         UpdateAllViews();
@@ -151,7 +154,7 @@ void CVorlenDoc::OnInverseBySteps() {
         return;
     }
     workMatrix = RightHalf(run.steps.empty() ? start : run.steps.back().result);
-    AppendMatrix(workMatrix, Normal, 0);
+    AppendMatrix(workMatrix, Normal, 0, 0, group);
     CaptionNewest(caption::kInverse);
     UpdateAllViews();
 }
@@ -171,7 +174,7 @@ void CVorlenDoc::OnDeterminantBySteps() {
     if (!MayAppend(work.run.steps.size()))
         return;
     if (!work.run.steps.empty()) {
-        AppendSteps(work.run.steps, CurrentType(), "Determinant by Steps");
+        AppendSteps(work.run.steps, CurrentType(), "Determinant by Steps", NewChangeToken());
         workMatrix = work.run.steps.back().result;
         UpdateAllViews();
     }

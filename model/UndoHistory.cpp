@@ -14,25 +14,36 @@ bool UndoHistory::Continues(int token) const {
     return token != 0 && !m_undo.empty() && m_undo.back().token == token && !AtSaved();
 }
 
+bool UndoHistory::ContinuesGroup(int group) const {
+    return group != 0 && !m_undo.empty() && m_undo.back().group == group && !AtSaved();
+}
+
 void UndoHistory::Push(Step step) {
     ClearRedo();
+    step.joined = ContinuesGroup(step.group);
     m_undo.push_back(std::move(step));
     ++m_position;
 }
 
-void UndoHistory::Appended(int token) {
-    Push(Step{Kind::Appended, token, 0, 0, {}, {}, {}});
+void UndoHistory::Appended(int token, int group) {
+    Push(Step{.kind = Kind::Appended, .token = token, .group = group});
 }
 
 void UndoHistory::Replacing(int i, const ElemMatrix& before, int token) {
     if (!Continues(token))
-        Push(Step{Kind::Replaced, token, i, 0, before, {}, {}});
+        Push(Step{.kind = Kind::Replaced, .token = token, .matrix = i, .other = before});
 }
 
 void UndoHistory::ElementChanging(int i, int j, const Elem& before,
-                                  const std::string& captionBefore, int token) {
+                                  const std::string& captionBefore, int token, int group) {
     if (!Continues(token))
-        Push(Step{Kind::Element, token, i, j, {}, before, captionBefore});
+        Push(Step{.kind = Kind::Element,
+                  .token = token,
+                  .group = group,
+                  .matrix = i,
+                  .elem = j,
+                  .otherElem = before,
+                  .otherCaption = captionBefore});
 }
 
 void UndoHistory::ChangedWithinNewest() {
@@ -104,40 +115,52 @@ bool UndoHistory::Apply(Step& step, Tape& tape, bool undo) {
 }
 
 bool UndoHistory::Undo(Tape& tape) {
+    bool done = false;
     while (!m_undo.empty()) {
         Step step = std::move(m_undo.back());
         m_undo.pop_back();
         --m_position;
+        const bool joined = step.joined;
         if (Apply(step, tape, true)) {
             m_redo.push_back(std::move(step));
-            return true;
+            done = true;
+        } else {
+            // The tape was changed behind the history's back; nothing can
+            // say any more whether it is the saved one.
+            m_saved.reset();
         }
-        // The tape was changed behind the history's back; nothing can say
-        // any more whether it is the saved one.
-        m_saved.reset();
+        // A group goes as a whole, down to its first step.
+        if (done && !joined)
+            return true;
     }
+    if (done)
+        return true;
     if (tape.empty())
         return false;
     // Beyond the recorded steps the newest matrix comes off.
-    Step step{Kind::Appended, 0, 0, 0, std::move(tape.back()), {}, {}};
+    m_redo.push_back(Step{.kind = Kind::Appended, .other = std::move(tape.back())});
     tape.pop_back();
-    m_redo.push_back(std::move(step));
     --m_position;
     return true;
 }
 
 bool UndoHistory::Redo(Tape& tape) {
+    bool done = false;
     while (!m_redo.empty()) {
         Step step = std::move(m_redo.back());
         m_redo.pop_back();
         if (Apply(step, tape, false)) {
             m_undo.push_back(std::move(step));
             ++m_position;
-            return true;
+            done = true;
+        } else {
+            m_saved.reset();
         }
-        m_saved.reset();
+        // A group comes back as a whole, up to its newest step.
+        if (done && (m_redo.empty() || !m_redo.back().joined))
+            return true;
     }
-    return false;
+    return done;
 }
 
 int UndoHistory::NextUndoMatrix(const Tape& tape) const {

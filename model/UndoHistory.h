@@ -9,6 +9,12 @@
 // revision) names the step by its token and adds no step, unless the
 // document was saved since: then the saved state stays one Undo away.
 //
+// Steps recorded with the same group number one after the other are one
+// Undo and one Redo: the matrices one command appends, an entry with the
+// elements typed into it while it is filled in. A save between two of them
+// ends the group there; the steps after it start the group again, so that
+// the saved state stays one Undo away too.
+//
 // With no step left, Undo still takes the newest matrix off the tape (a
 // tape read from a file has no recorded history); Redo puts it back.
 #pragma once
@@ -23,16 +29,17 @@ class UndoHistory {
 public:
     using Tape = std::vector<ElemMatrix>;
 
-    // -- Recording. Each clears what could be redone when it starts a step.
+    // -- Recording. Each clears what could be redone when it starts a step,
+    // which joins the newest step when both have this `group` (not 0).
     // A matrix was appended to the tape.
-    void Appended(int token = 0);
+    void Appended(int token = 0, int group = 0);
     // Matrix i is about to be replaced; `before` is what it holds now.
     void Replacing(int i, const ElemMatrix& before, int token);
     // Element j of matrix i is about to change; `before` is its value now
     // and `captionBefore` the matrix's caption, which the edit may change
     // too: Undo and Redo exchange both.
     void ElementChanging(int i, int j, const Elem& before, const std::string& captionBefore,
-                         int token);
+                         int token, int group = 0);
     // The newest step is the one with this token and the tape changed
     // within it again, outside any recording: a save made since no longer
     // matches the tape.
@@ -52,7 +59,9 @@ public:
     bool CanRedo() const { return !m_redo.empty(); }
     void ClearRedo();
     // The position on the tape of the matrix the next Undo changes (the
-    // newest matrix when no step is left); -1 on an empty tape.
+    // newest matrix when no step is left); -1 on an empty tape. Of a group,
+    // the matrix its newest step changed: the last one a command appended,
+    // the entered matrix.
     int NextUndoMatrix(const Tape& tape) const;
 
     // -- The saved state
@@ -70,16 +79,19 @@ private:
     struct Step {
         Kind kind = Kind::Appended;
         int token = 0;
+        int group = 0;
+        bool joined = false; // undone and redone with the step before it
         int matrix = 0;
         int elem = 0;
-        ElemMatrix other; // Appended: the matrix while it is off the tape
-        Elem otherElem;
-        std::string otherCaption; // Element: the matrix's caption on the other side
+        ElemMatrix other{}; // Appended: the matrix while it is off the tape
+        Elem otherElem{};
+        std::string otherCaption{}; // Element: the matrix's caption on the other side
     };
 
-    // Whether the newest step has this token and the tape is not saved
-    // since it: the change belongs to that step.
+    // Whether the newest step has this token (group) and the tape is not
+    // saved since it: the change belongs to that step (group).
     bool Continues(int token) const;
+    bool ContinuesGroup(int group) const;
     void Push(Step step);
     // Exchanges the step's version with the tape's (Undo when `undo`, Redo
     // otherwise). False when the tape has no place for it.

@@ -17,9 +17,9 @@ bool CVorlenDoc::LoadWorkMatrix(int k) {
     return true;
 }
 
-void CVorlenDoc::AppendMatrix(const FractionMatrix& m, int type, int labels, int token) {
+void CVorlenDoc::AppendMatrix(const FractionMatrix& m, int type, int labels, int token, int group) {
     m_matrices.emplace_back(m, type, labels);
-    m_history.Appended(token);
+    m_history.Appended(token, group);
     UpdateModifiedFlag();
 }
 
@@ -42,13 +42,13 @@ bool CVorlenDoc::Redo() {
     return true;
 }
 
-void CVorlenDoc::ElementChanging(int i, int j, const Elem& before, int token) {
+void CVorlenDoc::ElementChanging(int i, int j, const Elem& before, int token, int group) {
     if (i < 0 || i >= static_cast<int>(m_matrices.size())) {
-        m_history.ElementChanging(i, j, before, {}, token);
+        m_history.ElementChanging(i, j, before, {}, token, group);
         return;
     }
     std::string& caption = m_matrices[static_cast<std::size_t>(i)].caption;
-    m_history.ElementChanging(i, j, before, caption, token);
+    m_history.ElementChanging(i, j, before, caption, token, group);
     caption = caption::Edited(caption);
 }
 

@@ -52,7 +52,7 @@ public:
     // (every row then starts with the label "NULL") as a step Undo takes
     // back (see the history below), and marks the document modified. The
     // caller redraws.
-    void AppendMatrix(const FractionMatrix& m, int type, int labels, int token = 0);
+    void AppendMatrix(const FractionMatrix& m, int type, int labels, int token = 0, int group = 0);
     // Says how the newest matrix was made (ElemMatrix::caption); nothing on
     // an empty tape. Every command that appends calls it once the matrix is
     // on the tape, before the views redraw; Undo and Redo carry the caption
@@ -69,13 +69,15 @@ public:
 
     // -- Undo and Redo. Every change of the tape is a step of the history:
     //    an appended matrix (a result, a recall, a paste, an entry), a
-    //    revision of a matrix, the editing of one element. Undo takes back
-    //    the newest step, and once none is left removes the newest matrix;
-    //    Redo puts back what Undo took, in order; a new step clears what
-    //    could be redone. The modified flag follows: back at the state last
-    //    saved or opened the document is unmodified again. A new or opened
-    //    document, and a commute (which reorders what the steps refer to),
-    //    start the history afresh.
+    //    revision of a matrix, the editing of one element; the steps of one
+    //    group are one step (the matrices a command appends at once, an
+    //    entry with the elements typed in while it is filled in). Undo
+    //    takes back the newest step, and once none is left removes the
+    //    newest matrix; Redo puts back what Undo took, in order; a new step
+    //    clears what could be redone. The modified flag follows: back at the
+    //    state last saved or opened the document is unmodified again. A new
+    //    or opened document, and a commute (which reorders what the steps
+    //    refer to), start the history afresh.
     bool Undo();
     bool Redo();
     bool CanUndo() const { return m_history.CanUndo(m_matrices); }
@@ -88,11 +90,12 @@ public:
     }
     // A token names one change made in several calls (one element's
     // editing, one revision, one entry): the calls with the same token make
-    // one step.
+    // one step. A new token also names a group, and the steps recorded one
+    // after the other with the same group are undone and redone as one.
     int NewChangeToken() { return ++m_lastToken; }
     // Element j of matrix i is about to change (before is its value now);
     // its caption says so (caption::Edited), as part of the same step.
-    void ElementChanging(int i, int j, const Elem& before, int token);
+    void ElementChanging(int i, int j, const Elem& before, int token, int group = 0);
     // The editing with this token ended: a step whose element is back at
     // its first value is taken back, and then the modified flag follows.
     void SettleElementChange(int token);
@@ -290,8 +293,10 @@ private:
     // kStepsAskAbove matrices; true when it may.
     static bool MayAppend(std::size_t count);
     // Appends each step's matrix with the given type, the labels of its
-    // operations and the caption "step k of <name>" (k from 1).
-    void AppendSteps(const std::vector<WorkedStep>& steps, int type, const std::string& name);
+    // operations and the caption "step k of <name>" (k from 1), in the
+    // history group `group`.
+    void AppendSteps(const std::vector<WorkedStep>& steps, int type, const std::string& name,
+                     int group);
     // RREF by Steps and Echelon Form by Steps.
     void RunSteps(bool reduced, const std::string& name, const char* alreadyDone);
 };

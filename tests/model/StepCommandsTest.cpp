@@ -1,8 +1,9 @@
 // The worked-step commands on the tape: the matrices, labels and captions
 // they append for worked examples written out in full, the determinant's
-// message, the question before a great many matrices, Undo and Redo one
-// matrix at a time; and over seeded random matrices, that every label says
-// exactly what changed (the labels are read back and applied on their own).
+// message, the question before a great many matrices, one Undo and one
+// Redo for all the matrices of a command; and over seeded random matrices,
+// that every label says exactly what changed (the labels are read back and
+// applied on their own).
 #include "support/DocTestSupport.h"
 
 #include "core/matrix/FractionMatrix.h"
@@ -277,22 +278,86 @@ TEST_F(StepCommands, AskBeforeAppendingMoreThanAHundredMatrices) {
               doc_test::Text(ElemMatrix(matrix_test::Identity(60), Normal, 0)));
 }
 
-TEST_F(StepCommands, UndoTakesTheStepsBackOneAtATimeAndRedoGivesThemBack) {
-    Push("0 3; 1 2");
+// -- One command, one Undo: every matrix a run appended goes with one Undo
+//    and comes back with one Redo.
+
+struct RunCase {
+    friend void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+    const char* name;
+    int command;
+    const char* matrix;
+    std::size_t appended;
+};
+
+class OneUndoPerRun : public doc_test::DocFixture, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(OneUndoPerRun, UndoTakesTheWholeRunBackAndRedoPutsItBack) {
+    const RunCase& c = GetParam();
+    Push("5");
+    Push(c.matrix);
     const std::string before = Contents(doc);
-    doc.OnCommand(ID_RREF_STEPS);
-    ASSERT_EQ(doc.m_matrices.size(), 4u);
+    doc.OnCommand(c.command);
+    ASSERT_EQ(doc.m_matrices.size(), 2 + c.appended);
     const std::string after = Contents(doc);
-    for (std::size_t left = 3; left >= 1; --left) {
+    EXPECT_EQ(doc.NextUndoMatrix(), &doc.m_matrices.back());
+
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_EQ(Contents(doc), before);
+    EXPECT_FALSE(doc.IsModified());
+    ASSERT_TRUE(doc.Redo());
+    EXPECT_EQ(Contents(doc), after);
+    EXPECT_FALSE(doc.CanRedo());
+    EXPECT_TRUE(doc.IsModified());
+
+    // Beyond the run the matrices before it go one at a time, as always.
+    ASSERT_TRUE(doc.Undo());
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_EQ(doc.m_matrices.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, OneUndoPerRun,
+    ::testing::Values(RunCase{"RrefBySteps", ID_RREF_STEPS, "0 3; 1 2", 3},
+                      RunCase{"EchelonBySteps", ID_ECHELON_STEPS, "1 2; 3 4; 5 6", 2},
+                      RunCase{"InverseBySteps", ID_INVERSE_STEPS, "2 1; 1 1", 6},
+                      RunCase{"InverseByStepsOfASingularMatrix", ID_INVERSE_STEPS, "1 2; 2 4", 2},
+                      RunCase{"DeterminantBySteps", ID_DETERMINANT_STEPS, "0 2 1; 1 1 1; 2 2 3", 2},
+                      RunCase{"NextStepIsOneStep", ID_NEXT_STEP, "2 4; 1 3", 1}),
+    ByName());
+
+TEST_F(StepCommands, RunsAndNextStepsAreUndoneOneCommandAtATime) {
+    Push("2 4 1; 1 3 0; 0 1 5");
+    doc.OnCommand(ID_NEXT_STEP);
+    doc.OnCommand(ID_NEXT_STEP);
+    const std::size_t afterNextSteps = doc.m_matrices.size();
+    ASSERT_EQ(afterNextSteps, 3u);
+    doc.OnCommand(ID_RREF_STEPS);
+    ASSERT_GT(doc.m_matrices.size(), afterNextSteps + 1);
+    for (const std::size_t left : {afterNextSteps, afterNextSteps - 1, afterNextSteps - 2}) {
         ASSERT_TRUE(doc.Undo());
         EXPECT_EQ(doc.m_matrices.size(), left);
     }
-    EXPECT_EQ(Contents(doc), before);
+}
+
+TEST_F(StepCommands, ASavedStateBetweenTwoRunsIsOneUndoAway) {
+    Push("0 3; 1 2");
+    doc.OnCommand(ID_RREF_STEPS);
+    const std::string first = Contents(doc);
+    ASSERT_TRUE(doc.OnSaveDocument(dir.File("saved.vln")));
+    doc.OnCommand(ID_INVERSE_STEPS); // [I | I] and I
+    ASSERT_EQ(doc.m_matrices.size(), 6u);
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_EQ(Contents(doc), first);
     EXPECT_FALSE(doc.IsModified());
-    while (doc.CanRedo())
-        doc.Redo();
-    EXPECT_EQ(Contents(doc), after);
-    EXPECT_EQ(doc.m_matrices.back().caption, "step 3 of RREF by Steps");
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_EQ(doc.m_matrices.size(), 1u);
+    EXPECT_TRUE(doc.IsModified());
+    ASSERT_TRUE(doc.Redo());
+    EXPECT_EQ(Contents(doc), first);
+    EXPECT_FALSE(doc.IsModified());
+    ASSERT_TRUE(doc.Redo());
+    EXPECT_EQ(doc.m_matrices.size(), 6u);
+    EXPECT_TRUE(doc.IsModified());
 }
 
 // -- Every label says what changed: the labels are read back and applied to

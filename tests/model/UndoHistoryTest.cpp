@@ -1,7 +1,7 @@
 // The document's undo history: element edits, revisions and appended
-// matrices are taken back newest first and put back in order, a new change
-// clears what could be redone, and the modified flag follows the state
-// last saved.
+// matrices are taken back newest first and put back in order, the steps of
+// a group as one, a new change clears what could be redone, and the
+// modified flag follows the state last saved.
 #include "support/DocTestSupport.h"
 
 #include "core/arith/NumberText.h"
@@ -17,14 +17,16 @@ class Changes {
 public:
     explicit Changes(CVorlenDoc& document) : doc(document) {}
 
-    void Append(std::string_view values) { doc.AppendMatrix(Mat(values), Normal, 0); }
+    void Append(std::string_view values, int group = 0) {
+        doc.AppendMatrix(Mat(values), Normal, 0, 0, group);
+    }
     // One editing of element j of matrix i, through the values typed.
-    void Edit(int i, int j, std::vector<std::string> values) {
+    void Edit(int i, int j, std::vector<std::string> values, int group = 0) {
         const int token = doc.NewChangeToken();
         for (const std::string& v : values) {
             Elem& e =
                 doc.m_matrices[static_cast<std::size_t>(i)].elems[static_cast<std::size_t>(j)];
-            doc.ElementChanging(i, j, e, token);
+            doc.ElementChanging(i, j, e, token, group);
             e = Elem(ParseFraction(v));
             doc.UpdateModifiedFlag();
         }
@@ -126,6 +128,35 @@ INSTANTIATE_TEST_SUITE_P(
                                       d.Edit(1, 1, {"6"});
                                   },
                                   {"5 | 2; 0", "5 | 2", "5", "1", ""}},
+                      HistoryCase{"TheMatricesOfAGroupAreOneStep",
+                                  [](Changes& d) {
+                                      d.Append("1");
+                                      const int group = d.doc.NewChangeToken();
+                                      d.Append("2", group);
+                                      d.Append("3", group);
+                                      d.Append("4");
+                                  },
+                                  {"1 | 2 | 3", "1", ""}},
+                      HistoryCase{"AnEntryWithTheEditsOfItsGroupIsOneStep",
+                                  [](Changes& d) {
+                                      d.Append("1");
+                                      const int group = d.doc.NewChangeToken();
+                                      d.Append("0 0", group);
+                                      d.Edit(1, 0, {"5"}, group);
+                                      d.Edit(1, 1, {"6", "61"}, group);
+                                      d.Edit(1, 1, {"7"});
+                                      d.Edit(1, 0, {"8"});
+                                  },
+                                  {"1 | 5 7", "1 | 5 61", "1", ""}},
+                      HistoryCase{"AnotherStepBetweenEndsAGroup",
+                                  [](Changes& d) {
+                                      const int group = d.doc.NewChangeToken();
+                                      d.Append("1", group);
+                                      d.Append("2");
+                                      d.Append("3", group);
+                                      d.Append("4", group);
+                                  },
+                                  {"1 | 2", "1", ""}},
                       HistoryCase{"BeyondTheStepsTheNewestMatrixGoes",
                                   [](Changes& d) {
                                       d.doc.m_matrices.push_back(Stored("1"));
@@ -209,6 +240,24 @@ TEST_F(HistoryFixture, ASaveDuringAnEditingKeepsTheSavedStateOneUndoAway) {
     ASSERT_TRUE(doc.Undo());
     EXPECT_EQ(Tape(doc), "1");
     EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(HistoryFixture, ASaveWithinAGroupKeepsTheSavedStateOneUndoAway) {
+    changes.Append("9");
+    const int group = doc.NewChangeToken();
+    changes.Append("0 0", group);
+    changes.Edit(1, 0, {"1"}, group);
+    Save();
+    changes.Edit(1, 1, {"2"}, group);
+    changes.Edit(1, 0, {"3"}, group);
+    const std::vector<std::pair<std::string, bool>> tapes{
+        {"9 | 1 0", false}, {"9", true}, {"9 | 1 0", false}, {"9 | 3 2", true}};
+    for (std::size_t k = 0; k < tapes.size(); ++k) {
+        ASSERT_TRUE(k < 2 ? doc.Undo() : doc.Redo());
+        EXPECT_EQ(Tape(doc), tapes[k].first);
+        EXPECT_EQ(doc.IsModified(), tapes[k].second) << k;
+    }
+    EXPECT_FALSE(doc.CanRedo());
 }
 
 TEST_F(HistoryFixture, AStoredMemoryKeepsTheDocumentModified) {

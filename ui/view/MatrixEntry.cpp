@@ -39,7 +39,7 @@ void CMatrixEntry::Reset() {
     for (QWidget* dialog : std::initializer_list<QWidget*>{m_pNewMatrixDlg, m_pReviseDlg})
         if (dialog)
             dialog->hide();
-    m_bEntering = m_bRevising = false;
+    m_bEntering = m_bRevising = m_bFillingIn = false;
     m_bByColumns = false;
 }
 
@@ -57,10 +57,12 @@ void CMatrixEntry::BeginEntry() {
     m_bEntering = true;
     m_host.SetOperationsEnabled(false);
     // The first preview already has the type the dialog shows. The entry
-    // is one step, whatever the previews it goes through.
+    // is one step, whatever the previews it goes through, and the token
+    // names its group too: the elements typed while it is filled in join it.
     m_nEntryToken = m_doc.NewChangeToken();
     const CNewMatrixDlg& dlg = *m_pNewMatrixDlg;
-    m_doc.AppendMatrix(FractionMatrix(dlg.Rows(), dlg.Cols()), dlg.Type(), 0, m_nEntryToken);
+    m_doc.AppendMatrix(FractionMatrix(dlg.Rows(), dlg.Cols()), dlg.Type(), 0, m_nEntryToken,
+                       m_nEntryToken);
     m_doc.CaptionNewest(caption::kEntered);
     m_nTapeWithPreview = m_doc.m_matrices.size();
     m_host.EditingChanged();
@@ -95,8 +97,21 @@ void CMatrixEntry::RebuildEntryPreview() {
 
 void CMatrixEntry::StartEntryEditing() {
     m_bEntering = false;
+    // Only the entry's own preview is filled in as part of the entry.
+    m_bFillingIn = PreviewIsNewest();
     m_host.SetElementToEdit(0);
     m_host.BeginEditingNewest();
+}
+
+int CMatrixEntry::EntryGroup(int i) const {
+    return m_bFillingIn && PreviewIsNewest() && i + 1 == static_cast<int>(m_nTapeWithPreview)
+               ? m_nEntryToken
+               : 0;
+}
+
+void CMatrixEntry::EditingMovedTo(int i) {
+    if (i + 1 != static_cast<int>(m_nTapeWithPreview))
+        m_bFillingIn = false;
 }
 
 bool CMatrixEntry::TickUseNumpad() {

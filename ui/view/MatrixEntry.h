@@ -2,9 +2,10 @@
 // owns the two modeless dialogs ("Enter a New Matrix", "REVISE MATRIX") and
 // the modes they run in; while a dialog is open, every change of its values
 // replaces the newest matrix of the tape by a fresh preview, and the whole
-// entry or revision is one step of the document's history. The view holds
-// one and routes the commands to it; what the controller needs of the view
-// is CEntryHost.
+// entry or revision is one step of the document's history; the entry's
+// step takes in the elements typed in place after its OK as well, while the
+// matrix is filled in (EntryGroup). The view holds one and routes the
+// commands to it; what the controller needs of the view is CEntryHost.
 #pragma once
 
 #include "ui/dialogs/ShapeTarget.h"
@@ -65,6 +66,18 @@ public:
     // open.
     bool TickUseNumpad();
 
+    // -- Filling in: the in-place editing the entry's OK begins, until it
+    //    ends or goes on in another matrix.
+    // The history group an edit of matrix i belongs to: the entry's while
+    // the entered matrix is filled in and still the newest, so that one
+    // Undo takes the whole entry back; 0 otherwise (a step of its own).
+    int EntryGroup(int i) const;
+    // The editing ended, and the filling in with it.
+    void EditingEnded() { m_bFillingIn = false; }
+    // The editing went on in matrix i (a double-click): the filling in ends
+    // unless i is the entered matrix.
+    void EditingMovedTo(int i);
+
     // The rows or columns the open revision inserts or deletes, for the
     // band drawn over them; none while no revision is open or its count is 0.
     struct Band {
@@ -102,6 +115,7 @@ private:
     bool m_bEntering = false;
     bool m_bRevising = false;
     bool m_bByColumns = false;
+    bool m_bFillingIn = false;
     CNewMatrixDlg* m_pNewMatrixDlg = nullptr;
     CReviseDlg* m_pReviseDlg = nullptr;
     std::size_t m_nTapeWithPreview = 0; // the tape's length, preview included

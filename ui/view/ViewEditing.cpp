@@ -50,9 +50,9 @@ void CVorlenView::CommitEdit() {
     // modified flag alone.
     if (stored.numText == e->numText && stored.denText == e->denText)
         return;
-    // The first change of this element's editing is a step of its own;
-    // the later ones belong to it.
-    m_doc.ElementChanging(m_nMatrix, m_nElem, *e, m_nEditToken);
+    // The first change of this element's editing is a step of its own, or
+    // part of the entry's while it is filled in; the later ones belong to it.
+    m_doc.ElementChanging(m_nMatrix, m_nElem, *e, m_nEditToken, m_entry.EntryGroup(m_nMatrix));
     *e = stored;
     m_doc.UpdateModifiedFlag();
     emit elementChanged(m_nMatrix, m_nElem);
@@ -84,6 +84,7 @@ void CVorlenView::StartEditing() {
     m_edit.m_strEdit = m_strHit;
     m_bEditing = true;
     SetOperationsEnabled(false);
+    m_entry.EditingMovedTo(m_nMatrix);
     ArriveAtElement();
     const ElemMatrix& m = m_doc.m_matrices[static_cast<std::size_t>(m_nMatrix)];
     m_nRows = m.rows;
@@ -112,6 +113,9 @@ void CVorlenView::EndEditing() {
 }
 
 void CVorlenView::EditingChanged() {
+    // Whichever way the editing ended, an entry filled in by it is done.
+    if (!m_bEditing)
+        m_entry.EditingEnded();
     // Enter Matrix follows too (CanEnterMatrix).
     emit editingChanged(m_bEditing);
 }

@@ -1,9 +1,13 @@
 // Undo and Redo of what is typed into the tape: each editing of one element
 // is a step Undo takes back before it removes matrices, Redo puts the steps
 // back in order, Ctrl+Z while editing gives the element back its first
-// value, and the modified flag follows the state last saved.
+// value, and the modified flag follows the state last saved. A matrix
+// entered and filled in on the tape is one step with what was typed into
+// it while it was filled in.
 #include "EditingFixture.h"
+#include "ui/dialogs/NewMatrixDlg.h"
 
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 namespace {
@@ -146,5 +150,118 @@ TEST_F(EditUndo, UndoWhileEditingTakesTheEditingBackAndGoesOn) {
     Type("3");
     EXPECT_EQ(Tape(), "3 1");
 }
+
+// -- Entering a matrix: the entry and the elements typed while filling it
+//    in are one Undo; later edits are one Undo each.
+
+class EntryUndo;
+
+struct EntryCase {
+    friend void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
+    std::string name;
+    // Runs once the entry's OK has begun filling in a 2 x 2 matrix after "5".
+    void (*fillIn)(EntryUndo& u);
+    std::vector<std::string> undone; // the tape after each Undo
+};
+
+class EntryUndo : public EditUndo, public ::testing::WithParamInterface<EntryCase> {
+public:
+    using EditUndo::Edit;
+    using EditUndo::Key;
+    using EditUndo::Type;
+    void Save() {
+        ASSERT_TRUE(doc.OnSaveDocument(folder.filePath("saved.vln").toStdString()));
+        saved = Tape();
+    }
+    // Enter Matrix, 2 rows and 2 columns, OK.
+    void Enter2x2() {
+        view->OnCommand(ID_ENTER_MATRIX);
+        Paint();
+        CNewMatrixDlg& dialog = *view->Entry().EntryDialog();
+        for (int field : {1018, 1019}) {
+            dialog.GetEdit(field)->selectAll();
+            QTest::keyClicks(dialog.GetEdit(field), "2");
+        }
+        QTest::keyClick(dialog.GetEdit(1018), Qt::Key_Return);
+        Paint();
+        ASSERT_TRUE(view->IsEditing());
+    }
+
+    std::string saved; // the tape last saved
+};
+
+TEST_P(EntryUndo, TheEntryGoesWithOneUndoAndComesBackWithOneRedo) {
+    const EntryCase& c = GetParam();
+    ShowSaved({"5"});
+    saved = Tape();
+    Enter2x2();
+    c.fillIn(*this);
+    ASSERT_FALSE(view->IsEditing());
+    std::vector<std::string> tapes{Tape()};
+    for (const std::string& expected : c.undone) {
+        Undo();
+        EXPECT_EQ(Tape(), expected) << "after Undo " << tapes.size();
+        EXPECT_EQ(doc.IsModified(), Tape() != saved) << Tape();
+        tapes.push_back(Tape());
+    }
+    tapes.pop_back();
+    while (!tapes.empty()) {
+        Redo();
+        EXPECT_EQ(Tape(), tapes.back());
+        EXPECT_EQ(doc.IsModified(), Tape() != saved) << Tape();
+        tapes.pop_back();
+    }
+    EXPECT_FALSE(doc.CanRedo());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entry, EntryUndo,
+    ::testing::Values(
+        EntryCase{"FilledInToTheEnd", [](EntryUndo& u) { u.Type("7\r1/2\r-3\r4\r"); }, {"5"}},
+        EntryCase{"ALaterEditIsAStepOfItsOwn",
+                  [](EntryUndo& u) {
+                      u.Type("7\r1/2\r-3\r4\r");
+                      u.Edit(1, 0);
+                      u.Type("9");
+                      u.Key(Qt::Key_Escape);
+                  },
+                  {"5 | 7 1/2 -3 4", "5"}},
+        EntryCase{"EscapeEndsTheEntry",
+                  [](EntryUndo& u) {
+                      u.Type("7\r");
+                      u.Key(Qt::Key_Escape);
+                      u.Edit(1, 3);
+                      u.Type("4");
+                      u.Key(Qt::Key_Escape);
+                  },
+                  {"5 | 7 0 0 0", "5"}},
+        EntryCase{"ADoubleClickWithinTheEntryGoesOnFillingIn",
+                  [](EntryUndo& u) {
+                      u.Type("7\r");
+                      u.Edit(1, 3);
+                      u.Type("4");
+                      u.Key(Qt::Key_Escape);
+                  },
+                  {"5"}},
+        EntryCase{"EditingAnotherMatrixEndsTheEntry",
+                  [](EntryUndo& u) {
+                      u.Type("7\r");
+                      u.Edit(0, 0);
+                      u.Type("6");
+                      u.Edit(1, 2);
+                      u.Type("3");
+                      u.Key(Qt::Key_Tab);
+                      u.Type("4");
+                      u.Key(Qt::Key_Escape);
+                  },
+                  {"6 | 7 0 3 0", "6 | 7 0 0 0", "5 | 7 0 0 0", "5"}},
+        EntryCase{"ASaveWhileFillingInIsOneUndoAway",
+                  [](EntryUndo& u) {
+                      u.Type("7\r1/2\r");
+                      u.Save();
+                      u.Type("-3\r4\r");
+                  },
+                  {"5 | 7 1/2 0 0", "5"}}),
+    ByName());
 
 } // namespace
