@@ -194,6 +194,10 @@ TEST_F(StepCheckProperties, OneEntryWrongIsASlipAtThatEntry) {
         const int column = 1 + static_cast<int>(rng() % static_cast<unsigned>(p.Cols()));
         const Fraction right = next.At(op.target, column);
         next.Set(op.target, column, Add(right, Fraction(1 + static_cast<int>(rng() % 5))));
+        // A row of P with one nonzero entry there makes the wrong entry
+        // another operation (R2 -> -3/5R2 - 3/4R3 with R3 = 0 0 -4/3 0).
+        if (SingleOperation(p, next))
+            continue;
         const StepVerdict v = CheckStep(p, next);
         ASSERT_EQ(v.kind, Kind::Slip) << Text(p) << " -> " << Text(next);
         EXPECT_EQ(v.slipRow, op.target);
