@@ -78,8 +78,10 @@ the matrix before it:</p>
 <ul>
 <li>one row operation: <i>Correct: R2-3R1</i>, and the labels that operation
 would have written appear beside the rows;</li>
-<li>one entry away from one: <i>Almost: entry (2, 3) should be 5/2 for
-R2-3R1</i>, and the entry is marked in red until it is changed;</li>
+<li>one step that clears a column with one row, as RREF by Steps writes it:
+<i>Correct: R2+3R1, R3-2R1</i>, with a label beside each changed row;</li>
+<li>one entry away from one of these: <i>Almost: entry (2, 3) should be 5/2
+for R2-3R1</i>, and the entry is marked in red until it is changed;</li>
 <li>the reduced row echelon form, an echelon form, the inverse or the transpose
 of the previous matrix;</li>
 <li><i>Correct, but more than one row operation</i> for a row-equivalent

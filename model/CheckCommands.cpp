@@ -36,6 +36,14 @@ bool SameValues(const ElemMatrix& a, const ElemMatrix& b) {
     return true;
 }
 
+// The operations joined as a message names them: "R2+3R1, R3-2R1".
+std::string NamedAll(const std::vector<RowOperation>& ops, int rows) {
+    std::string text;
+    for (const RowOperation& op : ops)
+        text += (text.empty() ? "" : ", ") + Named(op, rows);
+    return text;
+}
+
 std::string RowList(const std::vector<int>& rows) {
     std::string text;
     for (std::size_t k = 0; k < rows.size(); ++k)
@@ -86,14 +94,14 @@ void CVorlenDoc::OnCheckStep() {
     case Kind::Unchanged:
         text = "The newest matrix is the same as the previous one.";
         break;
-    case Kind::OneOperation: {
-        const RowOperation& op = verdict.operation;
-        text = "Correct: " + Named(op, next.Rows());
-        // The tape now reads as if the command had been used.
+    case Kind::OneOperation:
+    case Kind::Step: {
+        text = "Correct: " + NamedAll(verdict.operations, next.Rows());
+        // The tape now reads as if the commands had been used.
         ElemMatrix& checked = m_matrices.back();
         MatrixReplacing(n - 1, checked, NewChangeToken());
         checked.labelsFlag = 1;
-        checked.labels = OperationLabels({op}, checked.rows);
+        checked.labels = OperationLabels(verdict.operations, checked.rows);
         UpdateModifiedFlag();
         break;
     }
