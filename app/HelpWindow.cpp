@@ -89,6 +89,8 @@ matrix;</li>
 <li><i>Not row-equivalent to the previous matrix</i>, with the rows that are no
 combination of the previous rows marked in red.</li>
 </ul>
+<p>Checking again after a change replaces the labels an earlier check wrote
+with those of the new answer.</p>
 <p><b>Check Determinant</b> (in Steps) asks for the value you found for the
 determinant of the newest matrix, typed or on the keypad (<i>-13</i>,
 <i>2/3</i>, <i>1.5</i>), and says only <i>Correct</i> or <i>Not the
