@@ -78,8 +78,10 @@ the matrix before it:</p>
 <ul>
 <li>one row operation: <i>Correct: R2-3R1</i>, and the labels that operation
 would have written appear beside the rows;</li>
-<li>one entry away from one: <i>Almost: entry (2, 3) should be 5/2 for
-R2-3R1</i>, and the entry is marked in red until it is changed;</li>
+<li>one step that clears a column with one row, as RREF by Steps writes it:
+<i>Correct: R2+3R1, R3-2R1</i>, with a label beside each changed row;</li>
+<li>one entry away from one of these: <i>Almost: entry (2, 3) should be 5/2
+for R2-3R1</i>, and the entry is marked in red until it is changed;</li>
 <li>the reduced row echelon form, an echelon form, the inverse or the transpose
 of the previous matrix;</li>
 <li><i>Correct, but more than one row operation</i> for a row-equivalent
@@ -87,6 +89,8 @@ matrix;</li>
 <li><i>Not row-equivalent to the previous matrix</i>, with the rows that are no
 combination of the previous rows marked in red.</li>
 </ul>
+<p>Checking again after a change replaces the labels an earlier check wrote
+with those of the new answer.</p>
 <p><b>Check Determinant</b> (in Steps) asks for the value you found for the
 determinant of the newest matrix, typed or on the keypad (<i>-13</i>,
 <i>2/3</i>, <i>1.5</i>), and says only <i>Correct</i> or <i>Not the

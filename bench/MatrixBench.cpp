@@ -10,6 +10,7 @@
 #include "core/matrix/Multimodular.h"
 #include "core/matrix/SolveSystem.h"
 #include "core/matrix/StepCheck.h"
+#include "core/matrix/StepSearch.h"
 
 #include <benchmark/benchmark.h>
 
@@ -268,8 +269,11 @@ BENCHMARK(BM_Product)->Arg(10)->Arg(40)->Arg(99)->Unit(benchmark::kMillisecond);
 } // namespace
 
 // Check Step on two 99 x 99 matrices of fractions with 20-digit numerators
-// and denominators: the newest one step away (argument 0) or four steps
-// away (argument 1), which needs the row-equivalence test.
+// and denominators: the newest one step away (argument 0), four steps away
+// (argument 1), which needs the row-equivalence test, one step clearing
+// column 1 with row 1 (argument 2), the same with one entry wrong (3), and
+// rows 50 to 99 cleared with row 49, so that rows 1 to 48 are tried as the
+// pivot row first (4).
 void BM_CheckStep(benchmark::State& state) {
     std::mt19937_64 rng(20261216);
     FractionMatrix previous(99, 99);
@@ -279,13 +283,64 @@ void BM_CheckStep(benchmark::State& state) {
                          Fraction(BigInt((rng() % 2 ? "-" : "") + Digits(rng, 20)),
                                   BigInt(Digits(rng, 20))));
     FractionMatrix next = previous;
-    next.AddMultipleOfRow(2, Fraction(-3), 1);
-    if (state.range(0) == 1) {
+    const auto clear = [&](int pivot, int from) {
+        for (int i = from; i <= 99; ++i)
+            if (i != pivot)
+                next.AddMultipleOfRow(i, Divide(previous.At(i, 1), previous.At(pivot, 1)).Negated(),
+                                      pivot);
+    };
+    switch (state.range(0)) {
+    case 0:
+        next.AddMultipleOfRow(2, Fraction(-3), 1);
+        break;
+    case 1:
+        next.AddMultipleOfRow(2, Fraction(-3), 1);
         next.InterchangeRows(5, 9);
         next.MultiplyRow(7, Fraction(BigInt(3), BigInt(7)));
         next.AddMultipleOfRow(40, Fraction(5), 80);
+        break;
+    case 3:
+        clear(1, 1);
+        next.Set(60, 7, Add(next.At(60, 7), Fraction(1)));
+        break;
+    case 4:
+        clear(49, 50);
+        break;
+    default:
+        clear(1, 1);
+        break;
     }
     for (auto _ : state)
         benchmark::DoNotOptimize(CheckStep(previous, next));
 }
-BENCHMARK(BM_CheckStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// The search for one step of several operations alone, on the same kind of
+// matrices with rows 1 to 49 alike, rows 50 to 98 each plus row 1 and row 99
+// made row 1, which no step gives: each of rows 1 to 49 is worth trying as
+// the pivot row and fails on the same row. (Check Step goes on to reduce
+// this singular matrix.)
+void BM_StepSearchRepeatedRows(benchmark::State& state) {
+    std::mt19937_64 rng(20261216);
+    FractionMatrix previous(99, 99);
+    for (int i = 1; i <= 99; ++i)
+        for (int j = 1; j <= 99; ++j)
+            previous.Set(i > 49 ? i : 1, j,
+                         Fraction(BigInt((rng() % 2 ? "-" : "") + Digits(rng, 20)),
+                                  BigInt(Digits(rng, 20))));
+    for (int i = 2; i <= 49; ++i)
+        for (int j = 1; j <= 99; ++j)
+            previous.Set(i, j, previous.At(1, j));
+    FractionMatrix next = previous;
+    std::vector<int> changed;
+    for (int i = 50; i <= 99; ++i) {
+        changed.push_back(i);
+        if (i < 99)
+            next.AddMultipleOfRow(i, Fraction(1), 1);
+    }
+    for (int j = 1; j <= 99; ++j)
+        next.Set(99, j, previous.At(1, j));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SearchStep(previous, next, changed));
+}
+BENCHMARK(BM_StepSearchRepeatedRows)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_CheckStep)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);

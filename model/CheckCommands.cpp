@@ -9,7 +9,9 @@
 #include "seams/LongWork.h"
 #include "seams/MessageBox.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,68 @@ bool SameValues(const ElemMatrix& a, const ElemMatrix& b) {
         if (a.elems[k].numText != b.elems[k].numText || a.elems[k].denText != b.elems[k].denText)
             return false;
     return true;
+}
+
+// The operations joined as a message names them: "R2+3R1, R3-2R1".
+std::string NamedAll(const std::vector<RowOperation>& ops, int rows) {
+    std::string text;
+    for (const RowOperation& op : ops)
+        text += (text.empty() ? "" : ", ") + Named(op, rows);
+    return text;
+}
+
+struct RowLabels {
+    int flag = 0;
+    std::vector<std::string> labels; // one per row exactly when flag is 1
+    friend bool operator==(const RowLabels&, const RowLabels&) = default;
+};
+
+// The labels of m without those `record` says a check wrote there: a row
+// still showing the label the check put in place of another gets that one
+// back (a label it wrote over a row command's is the row command's), and a
+// matrix that had none has none again once no label is left.
+RowLabels WithoutCheckLabels(const ElemMatrix& m, const CheckLabels& record) {
+    RowLabels result{m.labelsFlag, m.labels};
+    const auto rows = static_cast<std::size_t>(m.rows);
+    if (m.labelsFlag != 1 || m.labels.size() != rows || record.written.size() != rows ||
+        (record.flagBefore == 1 && record.before.size() != rows))
+        return result;
+    for (std::size_t r = 0; r < rows; ++r) {
+        const std::string& before = record.flagBefore == 1 ? record.before[r] : kNoLabel;
+        if (result.labels[r] == record.written[r] && record.written[r] != before)
+            result.labels[r] = before;
+    }
+    const bool none = std::all_of(result.labels.begin(), result.labels.end(),
+                                  [](const std::string& l) { return l == kNoLabel; });
+    if (record.flagBefore == 0 && none)
+        result = RowLabels{};
+    return result;
+}
+
+// Writes on the newest matrix the labels of a verdict that names its
+// operations, after taking away those an earlier check wrote there (kept in
+// `records`), as one step of the history.
+void Relabel(CVorlenDoc& doc, std::map<int, CheckLabels>& records, const StepVerdict& verdict) {
+    const int n = static_cast<int>(doc.m_matrices.size());
+    ElemMatrix& checked = doc.m_matrices.back();
+    RowLabels labels{checked.labelsFlag, checked.labels};
+    if (const auto record = records.find(n); record != records.end()) {
+        labels = WithoutCheckLabels(checked, record->second);
+        records.erase(record);
+    }
+    if (verdict.kind == StepVerdict::Kind::OneOperation ||
+        verdict.kind == StepVerdict::Kind::Step) {
+        // The tape now reads as if the commands had been used.
+        RowLabels written{1, OperationLabels(verdict.operations, checked.rows)};
+        records[n] = CheckLabels{written.labels, labels.flag, labels.labels};
+        labels = std::move(written);
+    }
+    if (labels == RowLabels{checked.labelsFlag, checked.labels})
+        return;
+    doc.MatrixReplacing(n - 1, checked, doc.NewChangeToken());
+    checked.labelsFlag = labels.flag;
+    checked.labels = std::move(labels.labels);
+    doc.UpdateModifiedFlag();
 }
 
 std::string RowList(const std::vector<int>& rows) {
@@ -86,17 +150,10 @@ void CVorlenDoc::OnCheckStep() {
     case Kind::Unchanged:
         text = "The newest matrix is the same as the previous one.";
         break;
-    case Kind::OneOperation: {
-        const RowOperation& op = verdict.operation;
-        text = "Correct: " + Named(op, next.Rows());
-        // The tape now reads as if the command had been used.
-        ElemMatrix& checked = m_matrices.back();
-        MatrixReplacing(n - 1, checked, NewChangeToken());
-        checked.labelsFlag = 1;
-        checked.labels = OperationLabels({op}, checked.rows);
-        UpdateModifiedFlag();
+    case Kind::OneOperation:
+    case Kind::Step:
+        text = "Correct: " + NamedAll(verdict.operations, next.Rows());
         break;
-    }
     case Kind::Slip:
         text = "Almost: entry (" + std::to_string(verdict.slipRow) + ", " +
                std::to_string(verdict.slipColumn) + ") should be " + verdict.slipValue.ToText() +
@@ -137,6 +194,7 @@ void CVorlenDoc::OnCheckStep() {
         icon = MB_ICONEXCLAMATION;
         break;
     }
+    Relabel(*this, m_checkLabels, verdict);
     if (m_marks.slipRow != 0 || !m_marks.rows.empty()) {
         m_marks.matrix = n;
         m_checked = m_matrices.back();

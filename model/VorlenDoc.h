@@ -14,6 +14,7 @@
 #include "model/UndoHistory.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,14 @@ struct CheckMarks {
     int slipRow = 0;
     int slipColumn = 0;
     std::vector<int> rows;
+};
+
+// The labels a Check Step wrote on a matrix, so that the next check of that
+// matrix can take them away again (CheckCommands.cpp).
+struct CheckLabels {
+    std::vector<std::string> written; // one per row
+    int flagBefore = 0;               // the matrix's labelsFlag and labels before
+    std::vector<std::string> before;
 };
 
 class CVorlenDoc : public CDocument {
@@ -221,8 +230,11 @@ public:
     // place as the next step.
     void OnDuplicateMatrix();
     // Says how the newest matrix follows from the one before it; a single
-    // row operation is written beside the rows as its command would label
-    // them, a slip and rows that cannot be right are marked (CheckMarks).
+    // row operation, or one step of several, is written beside the rows as
+    // its command would label them, a slip and rows that cannot be right
+    // are marked (CheckMarks). The labels an earlier check wrote on that
+    // matrix go first (a row gets back the label it had before), so only
+    // the verdict given is written there; this is one step of Undo.
     void OnCheckStep();
     // Says "Correct" when `valueText` (as typed) is the determinant of the
     // newest matrix, "Not the determinant" otherwise; never the value.
@@ -250,6 +262,7 @@ private:
     // The last Check Step's marks, and the matrix as it was checked.
     CheckMarks m_marks;
     ElemMatrix m_checked;
+    std::map<int, CheckLabels> m_checkLabels; // by tape position
 
     // Loads the current matrix, or reports that there is none.
     bool LoadCurrent();

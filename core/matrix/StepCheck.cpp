@@ -1,8 +1,10 @@
 #include "core/matrix/StepCheck.h"
 
 #include "core/matrix/CancelToken.h"
-#include "core/matrix/Crt.h"
+#include "core/matrix/FractionResidues.h"
 #include "core/matrix/ModularArith.h"
+#include "core/matrix/RowFit.h"
+#include "core/matrix/StepSearch.h"
 
 #include <cstddef>
 #include <optional>
@@ -10,74 +12,13 @@
 
 namespace {
 
-using Row = std::vector<Fraction>;
 using Kind = StepVerdict::Kind;
-
-Row RowOf(const FractionMatrix& m, int i) {
-    Row row;
-    row.reserve(static_cast<std::size_t>(m.Cols()));
-    for (int j = 1; j <= m.Cols(); ++j)
-        row.push_back(m.At(i, j));
-    return row;
-}
 
 bool SameRow(const FractionMatrix& a, int i, const FractionMatrix& b, int k) {
     for (int j = 1; j <= a.Cols(); ++j)
         if (!(a.At(i, j) == b.At(k, j)))
             return false;
     return true;
-}
-
-// `target` as c times `base` in every entry, for one c != 0; nothing when
-// there is none (a zero base gives none).
-std::optional<Fraction> MultipleOf(const Row& target, const Row& base) {
-    std::optional<Fraction> c;
-    for (std::size_t k = 0; k < base.size(); ++k) {
-        if (base[k].IsZero()) {
-            if (!target[k].IsZero())
-                return std::nullopt;
-            continue;
-        }
-        const Fraction ck = Divide(target[k], base[k]);
-        if (!c)
-            c = ck;
-        else if (!(*c == ck))
-            return std::nullopt;
-    }
-    if (!c || c->IsZero())
-        return std::nullopt;
-    return c;
-}
-
-Row Difference(const Row& a, const Row& b) {
-    Row d;
-    d.reserve(a.size());
-    for (std::size_t k = 0; k < a.size(); ++k)
-        d.push_back(Subtract(a[k], b[k]));
-    return d;
-}
-
-// a and b with target = a x + b y in every entry, x and y independent;
-// nothing otherwise.
-std::optional<std::pair<Fraction, Fraction>> CombinationOf(const Row& target, const Row& x,
-                                                           const Row& y) {
-    // Two columns where x and y are independent give the only candidate.
-    const std::size_t n = x.size();
-    for (std::size_t k1 = 0; k1 < n; ++k1)
-        for (std::size_t k2 = k1 + 1; k2 < n; ++k2) {
-            const Fraction det = Subtract(Multiply(x[k1], y[k2]), Multiply(x[k2], y[k1]));
-            if (det.IsZero())
-                continue;
-            const Fraction a =
-                Divide(Subtract(Multiply(target[k1], y[k2]), Multiply(target[k2], y[k1])), det);
-            const Fraction b =
-                Divide(Subtract(Multiply(x[k1], target[k2]), Multiply(x[k2], target[k1])), det);
-            for (std::size_t k = 0; k < n; ++k)
-                if (!(Add(Multiply(a, x[k]), Multiply(b, y[k])) == target[k]))
-                    return std::nullopt;
-            return std::pair{a, b};
-        }
-    return std::nullopt;
 }
 
 // The rows where the two matrices differ.
@@ -89,77 +30,55 @@ std::vector<int> ChangedRows(const FractionMatrix& p, const FractionMatrix& n) {
     return changed;
 }
 
-// A slip: `target` is c times `base` plus `offset` in every entry but one,
-// with at least two entries (where base is nonzero) agreeing on that c.
-// Gives c, the entry at fault (0-based) and what it should be.
-struct Slip {
-    Fraction c;
-    std::size_t at;
-    Fraction expected;
-};
-std::optional<Slip> SlipOf(const Row& target, const Row& base, const Row* offset) {
-    const std::size_t n = base.size();
-    const auto value = [&](const Fraction& c, std::size_t k) {
-        const Fraction scaled = Multiply(c, base[k]);
-        return offset ? Add((*offset)[k], scaled) : scaled;
-    };
-    // The candidates for c are the ratios of the entries; one that at least
-    // two entries agree on is tried.
-    std::vector<Fraction> ratios(n);
-    std::vector<bool> has(n, false);
-    for (std::size_t k = 0; k < n; ++k)
-        if (!base[k].IsZero()) {
-            ratios[k] = Divide(offset ? Subtract(target[k], (*offset)[k]) : target[k], base[k]);
-            has[k] = true;
-        }
-    for (std::size_t k = 0; k < n; ++k) {
-        if (!has[k] || ratios[k].IsZero())
-            continue;
-        int agreeing = 0;
-        for (std::size_t l = 0; l < n; ++l)
-            if (has[l] && ratios[l] == ratios[k])
-                ++agreeing;
-        if (agreeing < 2)
-            continue;
-        std::optional<std::size_t> wrong;
-        bool tooMany = false;
-        for (std::size_t l = 0; l < n && !tooMany; ++l)
-            if (!(value(ratios[k], l) == target[l])) {
-                tooMany = wrong.has_value();
-                wrong = l;
-            }
-        if (!tooMany && wrong)
-            return Slip{ratios[k], *wrong, value(ratios[k], *wrong)};
+// The rows of p, read once each when first asked for.
+class PreviousRows {
+public:
+    explicit PreviousRows(const FractionMatrix& p)
+        : m_p(p), m_rows(static_cast<std::size_t>(p.Rows()) + 1) {}
+    const FractionRow& operator()(int i) {
+        FractionRow& row = m_rows[static_cast<std::size_t>(i)];
+        if (row.empty())
+            row = RowOf(m_p, i);
+        return row;
     }
+
+private:
+    const FractionMatrix& m_p;
+    std::vector<FractionRow> m_rows;
+};
+
+// The first form that makes the only changed row i, or a slip of it: the
+// scaling, then a replacement with each row j in turn, then a combination
+// with each.
+template <typename Found>
+std::optional<Found> FirstInRow(const RowForms<Found>& forms, const FractionMatrix& p,
+                                const FractionMatrix& n, int i) {
+    PreviousRows rows(p);
+    const FractionRow ni = RowOf(n, i);
+    const RowPair row{ni, rows(i), i};
+    if (auto found = forms.scaling(row))
+        return found;
+    for (const auto form : {forms.replacement, forms.combination})
+        for (int j = 1; j <= p.Rows(); ++j) {
+            CheckCancelled();
+            if (j != i)
+                if (auto found = form(row, rows(j), j))
+                    return found;
+        }
     return std::nullopt;
 }
 
-std::optional<StepVerdict> SlipVerdict(const FractionMatrix& p, const FractionMatrix& n, int i) {
-    const Row pi = RowOf(p, i), ni = RowOf(n, i);
-    const auto verdict = [i](const Slip& slip, RowOperation op) {
-        StepVerdict v;
-        v.kind = Kind::Slip;
-        v.operation = std::move(op);
-        v.slipRow = i;
-        v.slipColumn = static_cast<int>(slip.at) + 1;
-        v.slipValue = slip.expected;
-        return v;
-    };
-    if (const auto slip = SlipOf(ni, pi, nullptr))
-        return verdict(
-            *slip,
-            {.kind = RowOperation::Kind::Scale, .target = i, .source = i, .targetScalar = slip->c});
-    for (int j = 1; j <= p.Rows(); ++j) {
-        if (j == i)
-            continue;
-        const Row pj = RowOf(p, j);
-        if (const auto slip = SlipOf(ni, pj, &pi))
-            return verdict(*slip, {.kind = RowOperation::Kind::Replace,
-                                   .target = i,
-                                   .source = j,
-                                   .sourceScalar = slip->c});
+std::optional<RowOperation> OneOperation(const FractionMatrix& p, const FractionMatrix& n,
+                                         const std::vector<int>& changed) {
+    if (changed.size() == 2) {
+        const int a = changed[0], b = changed[1];
+        if (SameRow(p, a, n, b) && SameRow(p, b, n, a))
+            return RowOperation{.kind = RowOperation::Kind::Interchange, .target = a, .source = b};
+        return std::nullopt;
     }
-    return std::nullopt;
+    if (changed.size() != 1)
+        return std::nullopt;
+    return FirstInRow(kOperationForms, p, n, changed.front());
 }
 
 FractionMatrix Reduced(FractionMatrix m) {
@@ -167,14 +86,19 @@ FractionMatrix Reduced(FractionMatrix m) {
     return m;
 }
 
+// The column of the first nonzero entry of row i, 0 for a zero row.
+int LeadingColumn(const FractionMatrix& m, int i) {
+    for (int j = 1; j <= m.Cols(); ++j)
+        if (!m.At(i, j).IsZero())
+            return j;
+    return 0;
+}
+
 bool IsEchelon(const FractionMatrix& m) {
     int lastLead = 0;
     bool zeroSeen = false;
     for (int i = 1; i <= m.Rows(); ++i) {
-        int lead = 0;
-        for (int j = 1; j <= m.Cols() && lead == 0; ++j)
-            if (!m.At(i, j).IsZero())
-                lead = j;
+        const int lead = LeadingColumn(m, i);
         if (lead == 0) {
             zeroSeen = true;
             continue;
@@ -182,6 +106,23 @@ bool IsEchelon(const FractionMatrix& m) {
         if (zeroSeen || lead <= lastLead)
             return false;
         lastLead = lead;
+    }
+    return true;
+}
+
+// An echelon form whose leading entries are 1, alone in their columns.
+bool IsReducedEchelon(const FractionMatrix& m) {
+    if (!IsEchelon(m))
+        return false;
+    for (int i = 1; i <= m.Rows(); ++i) {
+        const int lead = LeadingColumn(m, i);
+        if (lead == 0)
+            break;
+        if (!m.At(i, lead).IsOne())
+            return false;
+        for (int k = 1; k <= m.Rows(); ++k)
+            if (k != i && !m.At(k, lead).IsZero())
+                return false;
     }
     return true;
 }
@@ -206,9 +147,13 @@ bool IsInverseOf(const FractionMatrix& n, const FractionMatrix& p) {
 }
 
 bool IsTransposeOf(const FractionMatrix& n, const FractionMatrix& p) {
-    FractionMatrix t = p;
-    t.Transpose();
-    return t == n;
+    if (n.Rows() != p.Cols() || n.Cols() != p.Rows())
+        return false;
+    for (int i = 1; i <= n.Rows(); ++i)
+        for (int j = 1; j <= n.Cols(); ++j)
+            if (!(n.At(i, j) == p.At(j, i)))
+                return false;
+    return true;
 }
 
 // The rows of n outside the row space of the reduced matrix r: each is
@@ -216,15 +161,12 @@ bool IsTransposeOf(const FractionMatrix& n, const FractionMatrix& p) {
 std::vector<int> RowsOutside(const FractionMatrix& r, const FractionMatrix& n) {
     std::vector<std::pair<int, int>> pivots; // (row, column) of r
     for (int i = 1; i <= r.Rows(); ++i)
-        for (int j = 1; j <= r.Cols(); ++j)
-            if (!r.At(i, j).IsZero()) {
-                pivots.emplace_back(i, j);
-                break;
-            }
+        if (const int j = LeadingColumn(r, i))
+            pivots.emplace_back(i, j);
     std::vector<int> outside;
     for (int i = 1; i <= n.Rows(); ++i) {
         CheckCancelled();
-        Row v = RowOf(n, i);
+        FractionRow v = RowOf(n, i);
         for (const auto& [pr, pc] : pivots) {
             const Fraction f = v[static_cast<std::size_t>(pc - 1)];
             if (f.IsZero())
@@ -249,63 +191,95 @@ std::vector<int> RowsOutside(const FractionMatrix& r, const FractionMatrix& n) {
 // here is the rank; a lower one may be an unlucky prime and proves nothing.
 int RankModuloAPrime(const FractionMatrix& m) {
     using namespace modular;
+    std::optional<MatrixResidues> residues = ResiduesModuloAPrime({&m});
+    if (!residues)
+        return 0;
+    const std::uint64_t p = residues->prime;
+    std::vector<std::uint64_t>& a = residues->of.front();
     const int rows = m.Rows(), cols = m.Cols();
-    for (std::size_t prime = 0; prime < 4; ++prime) {
-        const std::uint64_t p = WordPrime(prime);
-        std::vector<std::uint64_t> a(static_cast<std::size_t>(rows) *
-                                     static_cast<std::size_t>(cols));
-        bool usable = true;
-        for (std::size_t k = 0; k < a.size() && usable; ++k) {
-            const Fraction& e = m.Elements()[k];
-            const std::uint64_t den = Residue(e.Den(), p);
-            usable = den != 0;
-            if (usable)
-                a[k] = MulMod(Residue(e.Num(), p), InvMod(den, p), p);
-        }
-        if (!usable)
+    const auto at = [&](int i, int j) -> std::uint64_t& {
+        return a[static_cast<std::size_t>(i) * static_cast<std::size_t>(cols) +
+                 static_cast<std::size_t>(j)];
+    };
+    int rank = 0;
+    for (int c = 0; c < cols && rank < rows; ++c) {
+        CheckCancelled();
+        int pivot = rank;
+        while (pivot < rows && at(pivot, c) == 0)
+            ++pivot;
+        if (pivot == rows)
             continue;
-        const auto at = [&](int i, int j) -> std::uint64_t& {
-            return a[static_cast<std::size_t>(i) * static_cast<std::size_t>(cols) +
-                     static_cast<std::size_t>(j)];
-        };
-        int rank = 0;
-        for (int c = 0; c < cols && rank < rows; ++c) {
-            CheckCancelled();
-            int pivot = rank;
-            while (pivot < rows && at(pivot, c) == 0)
-                ++pivot;
-            if (pivot == rows)
+        for (int j = c; j < cols; ++j)
+            std::swap(at(pivot, j), at(rank, j));
+        const std::uint64_t inverse = InvMod(at(rank, c), p);
+        for (int i = rank + 1; i < rows; ++i) {
+            const std::uint64_t f = MulMod(at(i, c), inverse, p);
+            if (f == 0)
                 continue;
             for (int j = c; j < cols; ++j)
-                std::swap(at(pivot, j), at(rank, j));
-            const std::uint64_t inverse = InvMod(at(rank, c), p);
-            for (int i = rank + 1; i < rows; ++i) {
-                const std::uint64_t f = MulMod(at(i, c), inverse, p);
-                if (f == 0)
-                    continue;
-                for (int j = c; j < cols; ++j)
-                    at(i, j) = SubMod(at(i, j), MulMod(f, at(rank, j), p), p);
-            }
-            ++rank;
+                at(i, j) = SubMod(at(i, j), MulMod(f, at(rank, j), p), p);
         }
-        return rank;
+        ++rank;
     }
-    return 0;
+    return rank;
 }
 
-bool IsIdentity(const FractionMatrix& m) {
-    if (!m.IsSquare())
-        return false;
-    for (int i = 1; i <= m.Rows(); ++i)
-        for (int j = 1; j <= m.Cols(); ++j)
-            if (!(m.At(i, j) == Fraction(i == j ? 1 : 0)))
-                return false;
-    return true;
+FractionMatrix Identity(int n) {
+    FractionMatrix m(n, n);
+    for (int i = 1; i <= n; ++i)
+        m.Set(i, i, Fraction(1));
+    return m;
 }
+
+// What the answers read of P, worked out when first asked for. Two
+// invertible matrices of one size have the same row space, the whole
+// space, and the reduced form of the first is the identity: no exact
+// reduction is needed then, which matters for long fractions.
+class PreviousForms {
+public:
+    explicit PreviousForms(const FractionMatrix& p) : m_p(p) {}
+    bool Invertible() {
+        if (!m_invertible)
+            m_invertible = m_p.IsSquare() && RankModuloAPrime(m_p) == m_p.Rows();
+        return *m_invertible;
+    }
+    const FractionMatrix& ReducedForm() {
+        if (!m_reduced)
+            m_reduced = Invertible() ? Identity(m_p.Rows()) : Reduced(m_p);
+        return *m_reduced;
+    }
+
+private:
+    const FractionMatrix& m_p;
+    std::optional<bool> m_invertible;
+    std::optional<FractionMatrix> m_reduced;
+};
 
 StepVerdict Verdict(Kind kind) {
     StepVerdict v;
     v.kind = kind;
+    return v;
+}
+
+StepVerdict SlipVerdict(RowSlip slip) {
+    StepVerdict v = Verdict(Kind::Slip);
+    v.slipRow = slip.operation.target;
+    v.slipColumn = slip.column;
+    v.slipValue = std::move(slip.expected);
+    v.operation = std::move(slip.operation);
+    return v;
+}
+
+// The verdicts on a matrix of P's size that no step or slip made: an
+// echelon form, row-equivalent, or not.
+StepVerdict RowEquivalence(const FractionMatrix& n, PreviousForms& previous) {
+    if (previous.Invertible() && RankModuloAPrime(n) == n.Rows())
+        return Verdict(IsEchelon(n) ? Kind::EchelonForm : Kind::RowEquivalent);
+    const FractionMatrix& reducedP = previous.ReducedForm();
+    if (Reduced(n) == reducedP)
+        return Verdict(IsEchelon(n) ? Kind::EchelonForm : Kind::RowEquivalent);
+    StepVerdict v = Verdict(Kind::NotRowEquivalent);
+    v.wrongRows = RowsOutside(reducedP, n);
     return v;
 }
 
@@ -314,82 +288,44 @@ StepVerdict Verdict(Kind kind) {
 std::optional<RowOperation> SingleOperation(const FractionMatrix& p, const FractionMatrix& n) {
     if (p.Rows() != n.Rows() || p.Cols() != n.Cols())
         return std::nullopt;
-    const std::vector<int> changed = ChangedRows(p, n);
-    if (changed.size() == 2) {
-        const int a = changed[0], b = changed[1];
-        if (SameRow(p, a, n, b) && SameRow(p, b, n, a))
-            return RowOperation{.kind = RowOperation::Kind::Interchange, .target = a, .source = b};
-        return std::nullopt;
-    }
-    if (changed.size() != 1)
-        return std::nullopt;
-    const int i = changed[0];
-    const Row pi = RowOf(p, i), ni = RowOf(n, i);
-    if (const auto c = MultipleOf(ni, pi))
-        return RowOperation{
-            .kind = RowOperation::Kind::Scale, .target = i, .source = i, .targetScalar = *c};
-    const Row added = Difference(ni, pi);
-    for (int j = 1; j <= p.Rows(); ++j)
-        if (j != i)
-            if (const auto c = MultipleOf(added, RowOf(p, j)))
-                return RowOperation{.kind = RowOperation::Kind::Replace,
-                                    .target = i,
-                                    .source = j,
-                                    .sourceScalar = *c};
-    for (int j = 1; j <= p.Rows(); ++j)
-        if (j != i)
-            if (const auto ab = CombinationOf(ni, pi, RowOf(p, j)); ab && !ab->first.IsZero())
-                return RowOperation{.kind = RowOperation::Kind::Replace,
-                                    .target = i,
-                                    .source = j,
-                                    .targetScalar = ab->first,
-                                    .sourceScalar = ab->second};
-    return std::nullopt;
+    return OneOperation(p, n, ChangedRows(p, n));
 }
 
 StepVerdict CheckStep(const FractionMatrix& p, const FractionMatrix& n) {
     const bool sameSize = p.Rows() == n.Rows() && p.Cols() == n.Cols();
     if (!sameSize)
         return Verdict(IsTransposeOf(n, p) ? Kind::Transpose : Kind::DifferentSize);
-    if (p == n)
+    const std::vector<int> changed = ChangedRows(p, n);
+    if (changed.empty())
         return Verdict(Kind::Unchanged);
-    if (auto op = SingleOperation(p, n)) {
+    if (auto op = OneOperation(p, n, changed)) {
         StepVerdict v = Verdict(Kind::OneOperation);
+        v.operations = {*op};
         v.operation = std::move(*op);
         return v;
     }
-    if (const std::vector<int> changed = ChangedRows(p, n); changed.size() == 1)
-        if (auto slip = SlipVerdict(p, n, changed[0]))
-            return std::move(*slip);
-    // Two invertible matrices of one size have the same row space, the
-    // whole space, and the reduced form of the first is the identity: no
-    // exact reduction is needed, which matters for long fractions.
-    if (p.IsSquare() && RankModuloAPrime(p) == p.Rows()) {
-        if (IsIdentity(n))
-            return Verdict(Kind::ReducedForm);
-        if (RankModuloAPrime(n) == n.Rows()) {
-            if (IsEchelon(n))
-                return Verdict(Kind::EchelonForm);
-            if (IsInverseOf(n, p))
-                return Verdict(Kind::Inverse);
-            if (IsTransposeOf(n, p))
-                return Verdict(Kind::Transpose);
-            return Verdict(Kind::RowEquivalent);
+    std::optional<RowSlip> slip;
+    if (changed.size() > 1) {
+        StepSearch search = SearchStep(p, n, changed);
+        if (!search.step.empty()) {
+            StepVerdict v = Verdict(Kind::Step);
+            v.operations = std::move(search.step);
+            return v;
         }
+        slip = std::move(search.slip);
     }
-    const FractionMatrix reducedP = Reduced(p);
-    if (n == reducedP)
+
+    PreviousForms previous(p);
+    if (IsReducedEchelon(n) && n == previous.ReducedForm())
         return Verdict(Kind::ReducedForm);
-    const FractionMatrix reducedN = Reduced(n);
-    if (IsEchelon(n) && reducedN == reducedP)
-        return Verdict(Kind::EchelonForm);
     if (IsInverseOf(n, p))
         return Verdict(Kind::Inverse);
     if (IsTransposeOf(n, p))
         return Verdict(Kind::Transpose);
-    if (reducedN == reducedP)
-        return Verdict(Kind::RowEquivalent);
-    StepVerdict v = Verdict(Kind::NotRowEquivalent);
-    v.wrongRows = RowsOutside(reducedP, n);
-    return v;
+
+    if (changed.size() == 1)
+        slip = FirstInRow(kSlipForms, p, n, changed.front());
+    if (slip)
+        return SlipVerdict(std::move(*slip));
+    return RowEquivalence(n, previous);
 }

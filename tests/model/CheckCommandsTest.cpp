@@ -74,9 +74,41 @@ const CheckCase kChecks[] = {
      0,
      0,
      {}},
+    {"Step",
+     "1 -1 2 3; -3 1 5 8; 2 4 -2 2",
+     "1 -1 2 3; 0 -2 11 17; 0 6 -6 -4",
+     "Correct: R2+3R1, R3-2R1",
+     "- R2+3R1 R3-2R1",
+     0,
+     0,
+     {}},
+    {"StepOfCombinedOperations",
+     "2 3 1; 3 5 2; 5 1 4",
+     "2 3 1; 0 1 1; 0 -13 3",
+     "Correct: 2R2-3R1, 2R3-5R1",
+     "- 2R2-3R1 2R3-5R1",
+     0,
+     0,
+     {}},
+    {"SlipInAStep",
+     "1 -1 2 3; -3 1 5 8; 2 4 -2 2",
+     "1 -1 2 3; 0 -2 11 17; 0 6 -6 -5",
+     "Almost: entry (3, 4) should be -4 for R3-2R1",
+     "",
+     3,
+     4,
+     {}},
+    {"SlipInACombinedOperation",
+     "2 3 1 4; 3 5 2 1",
+     "2 3 1 4; 0 1 1 -9",
+     "Almost: entry (2, 4) should be -10 for 2R2-3R1",
+     "",
+     2,
+     4,
+     {}},
     {"TwoOperations",
      "1 2 3; 3 4 5; 1 1 2",
-     "1 2 3; 0 -2 -4; 0 -1 -1",
+     "1 2 3; 0 -2 -4; -2 -3 -3",
      "Correct, but more than one row operation",
      "",
      0,
@@ -120,7 +152,93 @@ const CheckCase kChecks[] = {
 
 INSTANTIATE_TEST_SUITE_P(Verdicts, CheckStepOnTheTape, ::testing::ValuesIn(kChecks), ByName());
 
+// A check, the newest matrix retyped, and a second check: the labels the
+// first check wrote go unless the second verdict writes its own.
+struct RecheckCase {
+    const char* name;
+    const char* previous;
+    const char* checked; // labelled by the first check
+    const char* retyped;
+    const char* message; // of the second check
+    const char* labels;  // afterwards
+};
+
+class RecheckOnTheTape : public doc_test::DocFixture,
+                         public ::testing::WithParamInterface<RecheckCase> {
+protected:
+    // The newest matrix's values become `values`; its labels stay.
+    void Retype(const char* values) {
+        const ElemMatrix retyped = doc_test::Stored(values);
+        doc.m_matrices.back().elems = retyped.elems;
+    }
+};
+
+TEST_P(RecheckOnTheTape, KeepsOnlyTheNewVerdictsLabels) {
+    const RecheckCase& c = GetParam();
+    Push(c.previous);
+    Push(c.checked);
+    doc.OnCommand(ID_CHECK_STEP);
+    ASSERT_NE(Labels(doc.m_matrices.back()), "") << "the first check labels the step";
+    Retype(c.retyped);
+    doc.OnCommand(ID_CHECK_STEP);
+    ASSERT_EQ(messages.Texts().size(), 2u);
+    EXPECT_EQ(messages.Texts().back(), c.message);
+    EXPECT_EQ(Labels(doc.m_matrices.back()), c.labels);
+}
+
+const RecheckCase kRechecks[] = {
+    {"NotRowEquivalent", "2 4 6; -3 1 1", "2 4 6; 0 7 10", "2 4 6; 0 8 11",
+     "Not row-equivalent to the previous matrix\n\nRow 2 is not a combination of the previous "
+     "rows.",
+     ""},
+    {"Slip", "2 4 6; -3 1 1", "2 4 6; 0 7 10", "2 4 6; 0 7 11",
+     "Almost: entry (2, 3) should be 10 for R2+3/2R1", ""},
+    {"AnotherRowChangedToo", "2 4 6; -3 1 1; 1 1 1", "2 4 6; 0 7 10; 1 1 1",
+     "2 4 6; 0 7 10; 1 -6 -9", "Correct, but more than one row operation", ""},
+    {"OneRowOfAStepRetyped", "1 -1 2 3; -3 1 5 8; 2 4 -2 2", "1 -1 2 3; 0 -2 11 17; 0 6 -6 -4",
+     "1 -1 2 3; 0 -2 11 17; 0 6 -5 -3",
+     "Not row-equivalent to the previous matrix\n\nRow 3 is not a combination of the previous "
+     "rows.",
+     ""},
+    {"AnotherOperation", "2 4 6; -3 1 1; 1 1 1", "2 4 6; 0 7 10; 1 1 1", "2 4 6; -3 1 1; 0 -1 -2",
+     "Correct: R3-1/2R1", "- - R3-1/2R1"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Verdicts, RecheckOnTheTape, ::testing::ValuesIn(kRechecks), ByName());
+
 class CheckCommands : public doc_test::DocFixture {};
+
+TEST_F(CheckCommands, TakingAChecksLabelsAwayIsOneUndoStep) {
+    Push("2 4 6; -3 1 1");
+    Push("2 4 6; 0 7 10");
+    doc.OnCommand(ID_CHECK_STEP);
+    doc.m_matrices.back().At(1, 2) = Elem(Fraction(11));
+    doc.m_matrices.back().At(1, 1) = Elem(Fraction(8));
+    doc.OnCommand(ID_CHECK_STEP);
+    ASSERT_EQ(Labels(doc.m_matrices.back()), "");
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_EQ(Labels(doc.m_matrices.back()), "- R2+3/2R1");
+    EXPECT_EQ(doc_test::Text(doc.m_matrices.back()), "2 4 6; 0 8 11");
+}
+
+// Labels a row command wrote are not the check's to take away, also where a
+// check wrote its own over them for a while.
+TEST_F(CheckCommands, LabelsARowCommandWroteStay) {
+    Push("2 4 6; 1 1 1");
+    Push("1 2 3; 1 1 1", Normal, {"2/4R1", kNoLabel}); // Multiply Row by "2/4"
+    Push("1 2 3; 0 -1 -2", Normal, {kNoLabel, "R2-1R1"});
+    doc.OnCommand(ID_CHECK_STEP);
+    doc.m_matrices.back().At(1, 2) = Elem(Fraction(5));
+    doc.OnCommand(ID_CHECK_STEP);
+    EXPECT_EQ(Labels(doc.m_matrices.back()), "- R2-1R1");
+
+    doc.m_matrices.pop_back();
+    doc.OnCommand(ID_CHECK_STEP);
+    ASSERT_EQ(Labels(doc.m_matrices.back()), "1/2R1 -");
+    doc.m_matrices.back().At(0, 2) = Elem(Fraction(4));
+    doc.OnCommand(ID_CHECK_STEP);
+    EXPECT_EQ(Labels(doc.m_matrices.back()), "2/4R1 -");
+}
 
 TEST_F(CheckCommands, ACorrectStepsLabelsAreOneUndoAway) {
     Push("1 2 3; 3 4 5");

@@ -1,14 +1,15 @@
 // Checking a step made by hand: a table of previous and newest matrices with
 // the verdict each must get, and seeded properties — a random single
-// operation is always recognised as itself, the same with one entry wrong
-// is a slip at that entry, several operations are row-equivalent, and an
-// unrelated matrix is never called correct.
+// operation or column-clearing step is always recognised as itself, the same
+// with one entry wrong is a slip at that entry, several operations are
+// row-equivalent, and an unrelated matrix is never called correct.
 #include "core/matrix/StepCheck.h"
 
 #include "support/MatrixTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -19,29 +20,35 @@ namespace {
 using namespace matrix_test;
 using Kind = StepVerdict::Kind;
 
-// The verdict as a test reads it: "one R2+-3R1", "slip (2, 3) 5/2 R2+-3R1",
-// "not rows 1 3".
-std::string Describe(const StepVerdict& v) {
-    const RowOperation& op = v.operation;
-    std::string operation;
+std::string Describe(const RowOperation& op) {
     switch (op.kind) {
     case RowOperation::Kind::Interchange:
-        operation = "R" + std::to_string(op.target) + "<>R" + std::to_string(op.source);
-        break;
+        return "R" + std::to_string(op.target) + "<>R" + std::to_string(op.source);
     case RowOperation::Kind::Scale:
-        operation = op.targetScalar.ToText() + "R" + std::to_string(op.target);
-        break;
+        return op.targetScalar.ToText() + "R" + std::to_string(op.target);
     case RowOperation::Kind::Replace:
-        operation = (op.targetScalar.IsOne() ? "" : op.targetScalar.ToText()) + "R" +
-                    std::to_string(op.target) + "+" + op.sourceScalar.ToText() + "R" +
-                    std::to_string(op.source);
-        break;
+        return (op.targetScalar.IsOne() ? "" : op.targetScalar.ToText()) + "R" +
+               std::to_string(op.target) + "+" + op.sourceScalar.ToText() + "R" +
+               std::to_string(op.source);
     }
+    return "?";
+}
+
+// The verdict as a test reads it: "one R2+-3R1", "step R2+3R1, R3+-2R1",
+// "slip (2, 3) 5/2 R2+-3R1", "not rows 1 3".
+std::string Describe(const StepVerdict& v) {
+    const std::string operation = Describe(v.operation);
     switch (v.kind) {
     case Kind::Unchanged:
         return "unchanged";
     case Kind::OneOperation:
         return "one " + operation;
+    case Kind::Step: {
+        std::string text = "step";
+        for (const RowOperation& op : v.operations)
+            text += (text == "step" ? " " : ", ") + Describe(op);
+        return text;
+    }
     case Kind::Slip:
         return "slip (" + std::to_string(v.slipRow) + ", " + std::to_string(v.slipColumn) + ") " +
                v.slipValue.ToText() + " " + operation;
@@ -92,7 +99,35 @@ const CheckCase kCheckCases[] = {
     {"SlipInAReplacement", "1 2 3; 3 4 5", "1 2 3; 0 -2 -3", "slip (2, 3) -4 R2+-3R1"},
     {"SlipInAScaling", "2 4 6; 1 1 1", "1 2 4; 1 1 1", "slip (1, 3) 3 1/2R1"},
     {"SlipNeedsTwoAgreeingEntries", "1 0 2; 3 1 4", "1 0 2; 0 1 3", "not rows 2"},
-    {"TwoOperationsAtOnce", "1 2 3; 3 4 5; 1 1 2", "1 2 3; 0 -2 -4; 0 -1 -1", "row-equivalent"},
+    // Two replacements that read different rows are no step.
+    {"TwoOperationsAtOnce", "1 2 3; 3 4 5; 1 1 2", "1 2 3; 0 -2 -4; -2 -3 -3", "row-equivalent"},
+    // One step clearing a column, as RREF by Steps writes it.
+    {"StepClearingAColumn", "1 -1 2 3; -3 1 5 8; 2 4 -2 2", "1 -1 2 3; 0 -2 11 17; 0 6 -6 -4",
+     "step R2+3R1, R3+-2R1"},
+    {"StepClearingAboveAndBelow", "1 2 3; 0 1 4; 0 2 9", "1 0 -5; 0 1 4; 0 0 1",
+     "step R1+-2R2, R3+-2R2"},
+    // As Avoid Fractions writes it: a Ri - b Rp.
+    {"StepOfCombinedOperations", "2 3 1; 3 5 2; 5 1 4", "2 3 1; 0 1 1; 0 -13 3",
+     "step 2R2+-3R1, 2R3+-5R1"},
+    // With two columns rows 1 and 2 both make rows 3 and 4: the lower wins.
+    {"StepReadsTheLowestRowThatWorks", "1 0; 0 1; 1 1; 2 1", "1 0; 0 1; 2 1; 3 2",
+     "step R3+1R1, 2R4+-1R1"},
+    // Also the reduced form, but one step away: the step is named.
+    {"StepOfScalings", "2 0 4; 0 3 6", "1 0 2; 0 1 2", "step 1/2R1, 1/3R2"},
+    {"SlipInAStep", "1 -1 2 3; -3 1 5 8; 2 4 -2 2", "1 -1 2 3; 0 -2 11 17; 0 6 -6 -5",
+     "slip (3, 4) -4 R3+-2R1"},
+    {"SlipInAStepsFirstRow", "1 -1 2 3; -3 1 5 8; 2 4 -2 2", "1 -1 2 3; 0 -2 10 17; 0 6 -6 -4",
+     "slip (2, 3) 11 R2+3R1"},
+    {"SlipInAStepOfCombinedOperations", "2 3 1 1; 3 5 2 0; 5 1 4 2",
+     "2 3 1 1; 0 1 1 -3; 0 -13 4 -1", "slip (3, 3) 3 2R3+-5R1"},
+    {"SlipInACombinedOperation", "2 3 1 4; 3 5 2 1", "2 3 1 4; 0 1 1 -9",
+     "slip (2, 4) -10 2R2+-3R1"},
+    // Three entries cannot pin a R2 + b R1 down with one to spare.
+    {"CombinedSlipNeedsThreeFittingEntries", "2 3 1; 3 5 2", "2 3 1; 0 1 2", "not rows 2"},
+    // The reduced form is also one entry away from R1-R2 (row 3 is a
+    // single entry): the whole answer is named.
+    {"ReducedFormOneEntryFromAnOperation", "1 1 1 1; 0 1 1 0; 0 0 0 1", "1 0 0 0; 0 1 1 0; 0 0 0 1",
+     "reduced form"},
     {"WrongRow", "1 0 0; 0 1 0; 0 0 0", "1 0 0; 0 1 0; 0 0 1", "not rows 3"},
     {"ReducedForm", "2 4; 1 3", "1 0; 0 1", "reduced form"},
     {"SlipInAnEchelonStep", "2 4 1; 4 9 3", "2 4 1; 0 1 5", "slip (2, 3) 1 R2+-2R1"},
@@ -194,6 +229,10 @@ TEST_F(StepCheckProperties, OneEntryWrongIsASlipAtThatEntry) {
         const int column = 1 + static_cast<int>(rng() % static_cast<unsigned>(p.Cols()));
         const Fraction right = next.At(op.target, column);
         next.Set(op.target, column, Add(right, Fraction(1 + static_cast<int>(rng() % 5))));
+        // A row of P with one nonzero entry there makes the wrong entry
+        // another operation (R2 -> -3/5R2 - 3/4R3 with R3 = 0 0 -4/3 0).
+        if (SingleOperation(p, next))
+            continue;
         const StepVerdict v = CheckStep(p, next);
         ASSERT_EQ(v.kind, Kind::Slip) << Text(p) << " -> " << Text(next);
         EXPECT_EQ(v.slipRow, op.target);
@@ -202,6 +241,101 @@ TEST_F(StepCheckProperties, OneEntryWrongIsASlipAtThatEntry) {
         ++slips;
     }
     EXPECT_GT(slips, iterations / 4) << "too few slips were tried";
+}
+
+// Whether a wrong entry in `column` of a R(target) + b R(source) can be read
+// only one way: no combination of the two rows but 0 vanishes everywhere but
+// in that column and one more, so no other operation of the same rows makes
+// all the other entries.
+bool OnlyOneReading(const FractionMatrix& m, int target, int source, int column) {
+    for (int other = 1; other <= m.Cols(); ++other) {
+        if (other == column)
+            continue;
+        FractionMatrix rest(2, m.Cols());
+        for (int j = 1; j <= m.Cols(); ++j)
+            if (j != column && j != other) {
+                rest.Set(1, j, m.At(target, j));
+                rest.Set(2, j, m.At(source, j));
+            }
+        rest.ReduceRowEchelon();
+        if (NonzeroRows(rest) < 2)
+            return false;
+    }
+    return true;
+}
+
+// A random step clearing with one row: at least two other rows become
+// a Ri + b Rp, b != 0, with a = 1 about half the time.
+class ClearingStepProperties : public StepCheckProperties {
+protected:
+    struct Step {
+        FractionMatrix previous, next;
+        std::vector<RowOperation> operations; // ascending by row
+    };
+    std::optional<Step> RandomStep() {
+        Step s{RandomP(), {}, {}};
+        const int rows = s.previous.Rows();
+        if (rows < 3)
+            return std::nullopt;
+        const int pivot = 1 + static_cast<int>(rng() % static_cast<unsigned>(rows));
+        for (int i = 1; i <= rows; ++i)
+            if (i != pivot && rng() % 3 != 0)
+                s.operations.push_back({.kind = RowOperation::Kind::Replace,
+                                        .target = i,
+                                        .source = pivot,
+                                        .targetScalar = rng() % 2 ? Fraction(1) : NonzeroScalar(),
+                                        .sourceScalar = NonzeroScalar()});
+        if (s.operations.size() < 2)
+            return std::nullopt;
+        s.next = s.previous;
+        for (const RowOperation& op : s.operations)
+            if (!ApplyRowOperation(s.next, op))
+                return std::nullopt;
+        return s;
+    }
+};
+
+TEST_F(ClearingStepProperties, AStepIsRecognisedAsItself) {
+    int steps = 0;
+    for (int n = 0; n < iterations; ++n) {
+        const auto s = RandomStep();
+        if (!s)
+            continue;
+        // The rows are independent, so only the pivot row makes the step,
+        // and only with the scalars applied.
+        const StepVerdict v = CheckStep(s->previous, s->next);
+        ASSERT_EQ(v.kind, Kind::Step) << Text(s->previous) << " -> " << Text(s->next);
+        EXPECT_EQ(v.operations, s->operations) << Text(s->previous) << " -> " << Text(s->next);
+        ++steps;
+    }
+    EXPECT_GT(steps, iterations / 4) << "too few steps were tried";
+}
+
+TEST_F(ClearingStepProperties, OneEntryWrongIsASlipAtThatEntry) {
+    int slips = 0;
+    for (int n = 0; n < iterations; ++n) {
+        auto s = RandomStep();
+        if (!s)
+            continue;
+        const RowOperation& op =
+            s->operations[static_cast<std::size_t>(rng() % s->operations.size())];
+        const int column = 1 + static_cast<int>(rng() % static_cast<unsigned>(s->next.Cols()));
+        if (!OnlyOneReading(s->previous, op.target, op.source, column))
+            continue;
+        const Fraction right = s->next.At(op.target, column);
+        s->next.Set(op.target, column, Add(right, Fraction(1 + static_cast<int>(rng() % 5))));
+        const StepVerdict v = CheckStep(s->previous, s->next);
+        const std::string context = Text(s->previous) + " -> " + Text(s->next) + ": " +
+                                    Describe(v) + ", not at column " + std::to_string(column) +
+                                    " of " + Describe(op);
+        ASSERT_EQ(v.kind, Kind::Slip) << context;
+        EXPECT_EQ(v.slipRow, op.target) << context;
+        EXPECT_EQ(v.slipColumn, column) << context;
+        EXPECT_EQ(v.slipValue, right) << context;
+        EXPECT_EQ(v.operation, op) << context;
+        ++slips;
+    }
+    EXPECT_GT(slips, iterations / 5) << "too few slips were tried";
 }
 
 TEST_F(StepCheckProperties, SeveralOperationsAreRowEquivalent) {
