@@ -86,8 +86,14 @@ void CVorlenDoc::UpdateModifiedFlag() {
 void CVorlenDoc::ClearAll() {
     m_matrices.clear();
     m_history.Reset(true);
+    ForgetChecks();
     for (int slot = 1; slot < kMemorySlots; ++slot)
         m_memories[slot].reset();
+}
+
+void CVorlenDoc::ForgetChecks() {
+    m_marks = CheckMarks{};
+    m_checkLabels.clear();
 }
 
 bool CVorlenDoc::MemoriesInUse() const {
@@ -121,8 +127,10 @@ bool CVorlenDoc::OnSaveDocument(const std::string& path) {
 
 void CVorlenDoc::Serialize(Archive& ar) {
     // A tape read from a file has no history: it is the saved state.
-    if (!ar.IsStoring())
+    if (!ar.IsStoring()) {
         m_history.Reset(true);
+        ForgetChecks();
+    }
     SerializeDocument(ar, m_matrices, m_memories);
 }
 

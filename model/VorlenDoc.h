@@ -263,6 +263,8 @@ private:
     CheckMarks m_marks;
     ElemMatrix m_checked;
     std::map<int, CheckLabels> m_checkLabels; // by tape position
+    // A new tape (cleared, or read from a file) has no checks on it.
+    void ForgetChecks();
 
     // Loads the current matrix, or reports that there is none.
     bool LoadCurrent();

@@ -240,6 +240,20 @@ TEST_F(CheckCommands, LabelsARowCommandWroteStay) {
     EXPECT_EQ(Labels(doc.m_matrices.back()), "2/4R1 -");
 }
 
+// What a check wrote on an earlier tape is forgotten with it: a row
+// command's label at the same place on a new tape stays.
+TEST_F(CheckCommands, ANewTapeHasNoChecksLabels) {
+    Push("2 4 6; -3 1 1");
+    Push("2 4 6; 0 7 10");
+    doc.OnCommand(ID_CHECK_STEP);
+    ASSERT_EQ(Labels(doc.m_matrices.back()), "- R2+3/2R1");
+    ASSERT_TRUE(doc.OnNewDocument());
+    Push("2 4 6; -3 1 1");
+    Push("2 4 6; 0 8 11", Normal, {kNoLabel, "R2+3/2R1"});
+    doc.OnCommand(ID_CHECK_STEP);
+    EXPECT_EQ(Labels(doc.m_matrices.back()), "- R2+3/2R1");
+}
+
 TEST_F(CheckCommands, ACorrectStepsLabelsAreOneUndoAway) {
     Push("1 2 3; 3 4 5");
     Push("1 2 3; 0 -2 -4");
