@@ -100,6 +100,11 @@ double ContrastRatio(COLORREF a, COLORREF b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+bool IsHighContrastGround(COLORREF c) {
+    const double l = RelativeLuminance(c);
+    return l >= 0.95 || l <= 0.005;
+}
+
 TapeScheme SetActiveTapeScheme(TapeScheme s) {
     return std::exchange(g_active, s);
 }

@@ -32,6 +32,11 @@ double RelativeLuminance(COLORREF c);
 // The contrast ratio of two colours: from 1 (the same lightness) to 21
 // (black and white). Text is comfortably legible from 7.
 double ContrastRatio(COLORREF a, COLORREF b);
+// The contrast ratio legible text keeps in a high-contrast palette.
+inline constexpr double kHighContrastRatio = 7.0;
+// Whether c is near enough to pure white or pure black to be the ground of
+// a high-contrast palette (#fafafa and lighter, #0f0f0f and darker).
+bool IsHighContrastGround(COLORREF c);
 
 // The scheme the tape's window draws in; returns the one it replaces.
 TapeScheme SetActiveTapeScheme(TapeScheme s);

@@ -78,6 +78,10 @@ void CVorlenDoc::OnMultiplyRow(int r, const std::string& scalarText) {
     if (!CheckRow(r))
         return;
     const Fraction s = ParseFraction(t);
+    if (s.IsZero()) {
+        AfxMessageBox(kZeroRowScalarText, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     if (!ComputeOnWorkMatrix([r, &s](FractionMatrix& m) { m.MultiplyRow(r, s); }))
         return;
     std::vector<std::string> labels(static_cast<std::size_t>(workMatrix.Rows()), kNoLabel);

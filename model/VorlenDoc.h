@@ -180,7 +180,8 @@ public:
 
     // Rows a and b exchange places.
     void OnInterchange(int a, int b);
-    // Row r is multiplied by the scalar.
+    // Row r is multiplied by the scalar; a scalar of 0 (in any writing:
+    // "0/5", "-0", "0.0") is refused with a message.
     void OnMultiplyRow(int r, const std::string& scalarText);
     // Row `target` gets the scalar times row `source` added to it.
     void OnAddMultRow(int target, const std::string& scalarText, int source);
@@ -222,6 +223,10 @@ public:
     // Combine Rows' refusals, by its dialog and by the command.
     static constexpr const char* kZeroTargetScalarText =
         "The scalar of the target row must not be 0: the row would be lost.";
+    // Multiply Row's refusal of 0, by its dialog and by the command: a row
+    // of zeros is no row operation and loses the row.
+    static constexpr const char* kZeroRowScalarText =
+        "The scalar must not be 0: the row would be lost.";
     static constexpr const char* kSameRowsText =
         "The target row and the other row must differ.\n\nTo scale a row, use Multiply Row.";
 

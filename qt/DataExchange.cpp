@@ -7,6 +7,13 @@
 
 bool Refuse(QLineEdit* edit, const std::string& message) {
     AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+    // The box, closing, handed the activation to its owner, the main
+    // window: the dialog takes it back, so that the keys reach the field.
+    QWidget* dialog = edit->window();
+    if (dialog->isVisible()) {
+        dialog->raise();
+        dialog->activateWindow();
+    }
     edit->setFocus();
     edit->selectAll();
     return false;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -51,21 +52,35 @@ void NameIcon(QMessageBox& box) {
             label->setAccessibleName(IconName(box.icon()));
 }
 
-// Centres a box on its owner once it is shown, when its size is final.
-class CentreOnOwner : public QObject {
+// A box centred on its owner once it is shown, and at least as wide as its
+// title needs in a window manager's title bar (Qt allows it hardly more
+// than the title's text, so that a short message's title was cut off).
+// Qt sets the box's size when it is shown and whenever its layout changes.
+class ProgramMessageBox : public QMessageBox {
 public:
-    explicit CentreOnOwner(const QWidget* owner) : m_owner(owner) {}
+    ProgramMessageBox(Icon icon, const QString& title, const QString& text, QWidget* owner)
+        : QMessageBox(icon, title, text, NoButton, owner), m_owner(owner) {}
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            auto* box = static_cast<QWidget*>(watched);
-            box->move(MessageBoxPlacement(m_owner, box->frameGeometry().size()).topLeft());
-        }
-        return false;
+    bool event(QEvent* event) override {
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest)
+            Widen();
+        return handled;
+    }
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        Widen();
+        move(MessageBoxPlacement(m_owner, frameGeometry().size()).topLeft());
     }
 
 private:
+    void Widen() {
+        const int needed = MessageBoxTitleWidth(windowTitle());
+        if (width() < needed)
+            setFixedWidth(needed);
+    }
+
     QPointer<const QWidget> m_owner;
 };
 
@@ -124,12 +139,22 @@ QRect MessageBoxPlacement(const QWidget* owner, QSize size) {
     return placed;
 }
 
+int MessageBoxTitleWidth(const QString& title) {
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics fm(font);
+    // Beside the title: the window's icon and three buttons with their gaps
+    // and the frame's edges, about eight lines of the font (as openbox
+    // draws them), and a line on either side of the title.
+    return fm.horizontalAdvance(title) + 10 * fm.height();
+}
+
 void InstallQtMessageBoxHandler(QWidget* parent) {
     QPointer<QWidget> owner(parent);
     SetMessageBoxHandler([owner](const std::string& text, unsigned type,
                                  const std::string& copyText, const std::string& latexText) {
-        QMessageBox box(IconFor(type), QApplication::applicationName(),
-                        QString::fromStdString(text), QMessageBox::NoButton, owner.data());
+        ProgramMessageBox box(IconFor(type), QApplication::applicationName(),
+                              QString::fromStdString(text), owner.data());
         switch (type & kMessageBoxButtons) {
         case MB_YESNO:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -144,8 +169,6 @@ void InstallQtMessageBoxHandler(QWidget* parent) {
         if (!copyText.empty() || !latexText.empty())
             AddCopyButtons(box, copyText, latexText);
         NameIcon(box);
-        CentreOnOwner centring(owner.data());
-        box.installEventFilter(&centring);
         switch (box.exec()) {
         case QMessageBox::Yes:
             return static_cast<int>(IDYES);

@@ -5,8 +5,10 @@
 #include "support/ShellTestSupport.h"
 
 #include "app/ContrastSetting.h"
+#include "support/PictureContrast.h"
 #include "support/TapeTestSupport.h"
 #include "support/TestTables.h"
+#include "ui/dialogs/VorlenButton.h"
 
 #include <QAction>
 #include <QApplication>
@@ -321,6 +323,28 @@ TEST_F(HighContrastFixture, AThemeNameAskingForContrastGivesQtsWidgetsAMatchingP
     const QPalette before = QApplication::palette();
     FollowDesktopTheme();
     EXPECT_EQ(QApplication::palette(), before) << "a normal theme changes nothing";
+}
+
+// The Operations Bar's picture buttons in the program's own high-contrast
+// palettes: every pixel of a picture is the face or stands out from it as
+// the palette's text does.
+TEST_F(HighContrastFixture, ThePictureButtonsStandOutAsTheTextDoes) {
+    for (TapeScheme s : {TapeScheme::DarkOnLight, TapeScheme::LightOnDark}) {
+        SCOPED_TRACE(Name(s));
+        QApplication::setPalette(HighContrastPalette(s));
+        QCoreApplication::processEvents();
+        const QList<CVorlenButton*> buttons = frame->findChildren<CVorlenButton*>();
+        ASSERT_GT(buttons.size(), 20);
+        for (CVorlenButton* button : buttons) {
+            const QColor face = button->palette().color(QPalette::Button);
+            const QImage drawn = button->grab().toImage();
+            const std::vector<QPoint> faint = test_support::FaintPixels(drawn, face);
+            EXPECT_TRUE(faint.empty())
+                << button->toolTip().toStdString() << ": " << faint.size() << " pixels, first "
+                << drawn.pixelColor(faint.front()).name().toStdString() << " on "
+                << face.name().toStdString();
+        }
+    }
 }
 
 } // namespace

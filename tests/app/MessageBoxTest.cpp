@@ -1,12 +1,14 @@
 // The program's message boxes: centred on the main window, wherever the
-// window is and even while it is still being maximized; a box with a text to
-// copy has a Copy button for it.
+// window is and even while it is still being maximized, and wide enough for
+// their title; a box with a text to copy has a Copy button for it.
 #include "support/ShellTestSupport.h"
 
 #include "qt/QtMessageBox.h"
+#include "support/TestTables.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -46,7 +48,20 @@ TEST(MessageBoxPlacement, AWindowAboutToBeMaximizedCountsAsTheWholeScreen) {
               window.screen()->availableGeometry().center());
 }
 
-TEST(MessageBoxPlacement, TheProgramsBoxesOpenCentredOnTheMainWindow) {
+// The program's boxes open centred on the main window, and as wide as
+// their title needs beside the window's icon and buttons in a window
+// manager's title bar (about eight lines of a bold title bar font in
+// openbox): a short message ("Correct: 2R1") in a box as narrow as Qt
+// makes it had its title cut off.
+struct BoxCase {
+    std::string name;
+    std::string text;
+    unsigned type;
+};
+
+class ProgramsBox : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(ProgramsBox, OpensCentredOnTheMainWindowWideEnoughForItsTitle) {
     QWidget window;
     window.setGeometry(150, 120, 500, 400);
     window.show();
@@ -55,22 +70,37 @@ TEST(MessageBoxPlacement, TheProgramsBoxesOpenCentredOnTheMainWindow) {
     InstallQtMessageBoxHandler(&window);
 
     QPoint centre;
-    QString text;
+    QString text, title;
+    int width = 0;
     AnswerNextModal([&](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         ASSERT_NE(box, nullptr);
         text = box->text();
+        title = box->windowTitle();
+        width = box->width();
         centre = box->frameGeometry().center();
         box->buttons().front()->click();
     });
-    AfxMessageBox("WARNING: CPU May be Melting.", MB_OK | MB_ICONSTOP);
+    AfxMessageBox(GetParam().text, GetParam().type);
     SetMessageBoxHandler(previous);
 
-    EXPECT_EQ(text, "WARNING: CPU May be Melting.");
+    EXPECT_EQ(text.toStdString(), GetParam().text);
     const QPoint expected = window.frameGeometry().center();
     EXPECT_LE((centre - expected).manhattanLength(), 2)
         << "box centred at (" << centre.x() << ", " << centre.y() << ")";
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics fm(font);
+    EXPECT_EQ(title, "VORLEN");
+    EXPECT_GE(MessageBoxTitleWidth(title), fm.horizontalAdvance(title) + 8 * fm.height());
+    EXPECT_GE(width, MessageBoxTitleWidth(title));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ProgramsBox,
+    ::testing::Values(BoxCase{"LongWarning", "WARNING: CPU May be Melting.", MB_OK | MB_ICONSTOP},
+                      BoxCase{"ShortNotice", "Correct: 2R1", MB_OK | MB_ICONINFORMATION}),
+    test_support::ByName());
 
 // What a box showed: its buttons' texts, whether its text is selectable,
 // and, after its Copy button (when it has one) was clicked, the clipboard

@@ -110,6 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                           "InterchangeRowTheMatrixLacks", ID_INTERCHANGE, {{1004, "4"}}, false},
                       NothingCase{"MultiplyRowEmptyScalar", ID_MULTIPLY_ROW, {}, false},
                       NothingCase{"MultiplyRowCancelled", ID_MULTIPLY_ROW, {{0, "5"}}, true},
+                      // Refused by the dialog, which the answer then cancels.
+                      NothingCase{"MultiplyRowZero", ID_MULTIPLY_ROW, {{0, "0/5"}}, false},
                       NothingCase{"AddMultRowEmptyScalar", ID_ADD_MULT_ROW, {}, false},
                       NothingCase{"PivotCancelled", ID_PIVOT, {}, true},
                       NothingCase{"PivotColumnTheMatrixLacks", ID_PIVOT, {{1030, "3"}}, false},

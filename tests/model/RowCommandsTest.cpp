@@ -177,6 +177,14 @@ const Case kInterchangeCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Interchange, RowCommand, ::testing::ValuesIn(kInterchangeCases), ByName());
 
+// A row of zeros is no row operation: 0, however it is written, is refused.
+Case ZeroRefused(std::string name, int row, std::string scalar) {
+    return {.name = std::move(name),
+            .matrix = "2 4; 6 8",
+            .call = MultRow(row, std::move(scalar)),
+            .messages = {{CVorlenDoc::kZeroRowScalarText, kRefusal}}};
+}
+
 const Case kMultiplyRowCases[] = {
     {.name = "one_does_nothing", .matrix = "2 4; 6 8", .call = MultRow(1, "1")},
     {.name = "empty_text_reads_as_one", .matrix = "2 4; 6 8", .call = MultRow(1, "")},
@@ -186,11 +194,10 @@ const Case kMultiplyRowCases[] = {
      .call = MultRow(1, "2/4"),
      .appended = "1 2; 6 8",
      .labels = {"2/4R1", "NULL"}},
-    {.name = "zero",
-     .matrix = "2 4; 6 8",
-     .call = MultRow(1, "0"),
-     .appended = "0 0; 6 8",
-     .labels = {"0R1", "NULL"}},
+    ZeroRefused("zero_refused", 1, "0"),
+    ZeroRefused("zero_over_five_refused", 2, "0/5"),
+    ZeroRefused("minus_zero_refused", 1, "-0"),
+    ZeroRefused("zero_point_zero_refused", 1, "0.0"),
     {.name = "one_over_one_is_carried_out",
      .matrix = "2 4; 6 8",
      .call = MultRow(2, "1/1"),

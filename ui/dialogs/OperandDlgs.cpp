@@ -29,9 +29,14 @@ constexpr OperandDlgTable kInterchange{.title = "Interchange Rows",
                                        .cancel = {60, 5},
                                        .ok = {60, 25}};
 
-// The line reads: scalar x row, each field named by a label above it.
+// The line reads: scalar x row, each field named by a label above it. A
+// scalar of 0 is refused: it would wipe the row out.
 constexpr OperandField kMultRowFields[] = {
-    {.kind = F::Scalar, .id = 1010, .label = "&Scalar:", .at = {2, 10, 58, 14}},
+    {.kind = F::Scalar,
+     .id = 1010,
+     .label = "&Scalar:",
+     .at = {2, 10, 58, 14},
+     .zeroRefused = CVorlenDoc::kZeroRowScalarText},
     {.kind = F::Row, .id = 1009, .label = "&Row:", .at = {74, 10, 24, 14}, .start = 1},
 };
 constexpr OperandSign kMultRowSigns[] = {

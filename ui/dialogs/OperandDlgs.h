@@ -3,7 +3,7 @@
 // - Interchange Rows: the two rows to exchange; opens with rows 1 and 2,
 //   and Cancel leaves rows 1 and 1, which exchange nothing.
 // - Multiply Row: the scalar and the row to multiply by it; an empty scalar
-//   field reads as "1", and Cancel leaves "1".
+//   field reads as "1", and Cancel leaves "1". OK refuses a scalar of 0.
 // - Add Mult Row: target row + scalar x row; opens with rows 2 and 1, an
 //   empty scalar field reads as "0", and Cancel leaves "0".
 // - Combine Rows: a x target row + b x row; opens with rows 2 and 1, an

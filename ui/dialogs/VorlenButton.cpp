@@ -28,21 +28,14 @@ int FromLinear(double v) {
     return static_cast<int>(std::lround(std::clamp(s, 0.0, 1.0) * 255));
 }
 
-// The luminance of the sheets' own face, the grey the pictures were drawn on.
-const double kSheetFace = RelativeLuminance(RGB(0xC0, 0xC0, 0xC0));
+// The sheets' own face, the grey the pictures were drawn on.
+constexpr COLORREF kSheetGrey = RGB(0xC0, 0xC0, 0xC0);
+const double kSheetFace = RelativeLuminance(kSheetGrey);
 
-// Pixel px of a picture drawn on the light grey face, for a dark face of
-// luminance `face`: it keeps its contrast with the face it stands on, on
-// the other side. Dark ink becomes as much lighter than the dark face as
-// it was darker than the grey, and light edges darker; the colour is
-// mixed with white or black in linear light to reach its new luminance,
-// keeping its hue.
-QRgb MirrorOnDarkFace(QRgb px, double face) {
-    const double l = RelativeLuminance(ToColorref(px));
-    const double target =
-        l <= kSheetFace ? (kSheetFace + 0.05) / (l + 0.05) * (face + 0.05) - 0.05
-                        : std::max(0.0, (face + 0.05) / ((l + 0.05) / (kSheetFace + 0.05)) - 0.05);
-    const double goal = std::clamp(target, 0.0, 1.0);
+// Pixel px, of luminance l, mixed with white or black in linear light to
+// reach luminance `goal`, keeping its hue.
+QRgb WithLuminance(QRgb px, double l, double goal) {
+    goal = std::clamp(goal, 0.0, 1.0);
     const auto channel = [&](int c) {
         const double v = ToLinear(c);
         if (goal >= l)
@@ -52,17 +45,75 @@ QRgb MirrorOnDarkFace(QRgb px, double face) {
     return qRgba(channel(qRed(px)), channel(qGreen(px)), channel(qBlue(px)), qAlpha(px));
 }
 
+// Pixel px of a picture drawn on the light grey face, for a dark face of
+// luminance `face`: it keeps its contrast with the face it stands on, on
+// the other side. Dark ink becomes as much lighter than the dark face as
+// it was darker than the grey, and light edges darker.
+QRgb MirrorOnDarkFace(QRgb px, double face) {
+    const double l = RelativeLuminance(ToColorref(px));
+    const double target =
+        l <= kSheetFace ? (kSheetFace + 0.05) / (l + 0.05) * (face + 0.05) - 0.05
+                        : std::max(0.0, (face + 0.05) / ((l + 0.05) / (kSheetFace + 0.05)) - 0.05);
+    return WithLuminance(px, l, target);
+}
+
+// What a stroke reaches against the face in a high-contrast palette, with
+// room for the rounding of the channels.
+constexpr double kStrokeContrast = kHighContrastRatio + 0.2;
+// A pixel that stands out this much from the sheets' grey belongs to a
+// stroke: the stroke itself, most of its antialiased edge (so that strokes
+// keep their weight) and the lit picture's amber outline (1.66:1). Fainter
+// pixels are the last of an edge's shading.
+constexpr double kStrokeFromGrey = 1.5;
+
+// A high-contrast palette: the buttons' face and the windows are near pure
+// white or black, and the button text is legible on the face. A desktop's
+// near-white buttons on grey windows are no such palette.
+bool IsHighContrast(const QPalette& palette) {
+    const auto colour = [&palette](QPalette::ColorRole role) {
+        return ToColorref(palette.color(QPalette::Active, role).rgb());
+    };
+    const COLORREF face = colour(QPalette::Button);
+    return IsHighContrastGround(face) && IsHighContrastGround(colour(QPalette::Window)) &&
+           ContrastRatio(colour(QPalette::ButtonText), face) >= kHighContrastRatio;
+}
+
+// Pixel px of a picture for a high-contrast face `face` of luminance
+// `faceLuminance`, dark or light: the picture is then drawn in strokes and face only, as
+// high-contrast text is, without the soft edges that would fall below the
+// contrast. A stroke keeps its hue and the contrast it had (on a dark face,
+// mirrored), but no less than kStrokeContrast, on the side away from the
+// face; a pixel less than half opaque is left clear.
+QRgb OnHighContrastFace(QRgb px, QRgb face, double faceLuminance, bool darkFace) {
+    if (qAlpha(px) < 128)
+        return 0;
+    px |= 0xFF000000;
+    const COLORREF c = ToColorref(px);
+    const double fromGrey = ContrastRatio(c, kSheetGrey);
+    if (fromGrey < kStrokeFromGrey)
+        return face;
+    const double target =
+        std::max(kStrokeContrast, darkFace ? fromGrey : ContrastRatio(c, ToColorref(face)));
+    const double goal =
+        darkFace ? target * (faceLuminance + 0.05) - 0.05 : (faceLuminance + 0.05) / target - 0.05;
+    return WithLuminance(px, RelativeLuminance(c), goal);
+}
+
 } // namespace
 
 QImage CVorlenButton::MapSheetColours(const QImage& sheet, const QPalette& palette) {
     QImage mapped = sheet.convertToFormat(QImage::Format_ARGB32);
-    const QRgb shadow = palette.color(QPalette::Dark).rgb();
-    const QRgb face = palette.color(QPalette::Button).rgb();
-    const QRgb light = palette.color(QPalette::Midlight).rgb();
+    // The active colours, whatever the button's state: the sheet holds the
+    // disabled picture too.
+    const QRgb shadow = palette.color(QPalette::Active, QPalette::Dark).rgb();
+    const QRgb face = palette.color(QPalette::Active, QPalette::Button).rgb();
+    const QRgb light = palette.color(QPalette::Active, QPalette::Midlight).rgb();
     // On a face darker than mid grey (a light-on-dark palette) the
-    // pictures' dark ink would vanish: every other colour is mirrored.
+    // pictures' dark ink would vanish: every other colour is mirrored. In a
+    // high-contrast palette every stroke stands out as its text does.
     const double faceLuminance = RelativeLuminance(ToColorref(face));
     const bool darkFace = faceLuminance < 0.18;
+    const bool highContrast = IsHighContrast(palette);
     for (int y = 0; y < mapped.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(mapped.scanLine(y));
         for (int x = 0; x < mapped.width(); ++x) {
@@ -77,6 +128,8 @@ QImage CVorlenButton::MapSheetColours(const QImage& sheet, const QPalette& palet
                 line[x] = face;
             else if (opaque && rgb == 0xDFDFDF)
                 line[x] = light;
+            else if (highContrast)
+                line[x] = OnHighContrastFace(px, face, faceLuminance, darkFace);
             else if (darkFace)
                 line[x] = MirrorOnDarkFace(px, faceLuminance);
         }

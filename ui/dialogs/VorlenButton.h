@@ -32,11 +32,15 @@ public:
     // The quadrant that would be drawn now, as its top left corner.
     QPoint SourceOrigin() const;
 
-    // The sheet in the palette's colours: its three standard greys become
-    // the palette's 3-D colours; on a face darker than mid grey (a
+    // The sheet in the palette's (active) colours: its three standard greys
+    // become the palette's 3-D colours; on a face darker than mid grey (a
     // light-on-dark palette) every other colour is mirrored about the face,
     // keeping its contrast with it, so that dark strokes come out light.
-    // In a light palette only the greys change.
+    // In a light palette only the greys change. In a high-contrast palette
+    // (face and windows near pure white or black, the button text legible
+    // on the face) the pictures are strokes and face only: every stroke
+    // stands out from the face by 7:1 or more, in its own hue, and the
+    // faint shading of the edges becomes the face.
     static QImage MapSheetColours(const QImage& sheet, const QPalette& palette);
 
     QSize sizeHint() const override { return QSize(m_cxImage, m_cyImage); }

@@ -198,6 +198,9 @@ CDialog* CombineRows() {
     d->SetMatrixSize(3, 0);
     return d;
 }
+CDialog* Scalar() {
+    return new CScalarDlg;
+}
 CDialog* TwelveRows() {
     auto* d = new CInterchangeDlg;
     d->SetMatrixSize(12, 0);
@@ -235,6 +238,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"MultRowNegative", MultRow, 1009, "-1", "Please enter a positive integer."},
         RefusalCase{"MultRowBeyondTheRows", MultRow, 1009, "5",
                     "Please enter an integer between 1 and 3."},
+        RefusalCase{"MultRowScalarZero", MultRow, 1010, "0", CVorlenDoc::kZeroRowScalarText},
+        RefusalCase{"MultRowScalarZeroOverFive", MultRow, 1010, "0/5",
+                    CVorlenDoc::kZeroRowScalarText},
+        RefusalCase{"MultRowScalarMinusZero", MultRow, 1010, "-0", CVorlenDoc::kZeroRowScalarText},
+        RefusalCase{"MultRowScalarZeroPointZero", MultRow, 1010, "0.0",
+                    CVorlenDoc::kZeroRowScalarText},
+        RefusalCase{"MultRowScalarTenth", MultRow, 1010, "0.1", ""},
+        RefusalCase{"ScalarMultZero", Scalar, 1045, "0", ""},
         RefusalCase{"AddMultRowEmpty", AddMultRow, 1004, "", "Please enter a positive integer."},
         RefusalCase{"AddMultRowSpacesAround", AddMultRow, 1004, " 3 ", ""},
         RefusalCase{"PivotNotANumber", Pivot, 1029, "1.5", "Please enter an integer."},
@@ -314,10 +325,6 @@ TEST_P(TabOrder, FieldsThenCancelAndOk) {
         if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(dlg.get()))
             order.push_back(w->objectName().toStdString());
     EXPECT_EQ(order, GetParam().order);
-}
-
-CDialog* Scalar() {
-    return new CScalarDlg;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,6 +3,7 @@
 #include "ui/dialogs/VorlenButton.h"
 
 #include "layout/TapeColours.h"
+#include "support/PictureContrast.h"
 #include "support/TestTables.h"
 
 #include <QApplication>
@@ -12,8 +13,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QEnterEvent>
 #include <QMouseEvent>
@@ -284,9 +289,7 @@ QPalette WhiteOnBlack() {
     return p;
 }
 
-double Contrast(QColor a, QColor b) {
-    return ContrastRatio(RGB(a.red(), a.green(), a.blue()), RGB(b.red(), b.green(), b.blue()));
-}
+using test_support::Contrast;
 
 // Every picture of the program: what stood out from the sheets' grey face
 // stands out as much from a black face (strokes of 7:1 and more stay at
@@ -333,5 +336,71 @@ TEST(ButtonPictures, FollowAPaletteChange) {
     EXPECT_GE(Contrast(button.grab().toImage().pixelColor(0, 0), QColor(0, 0, 0)), 7.0)
         << "black strokes come out light on the black face";
 }
+
+// -- Every picture button in the high-contrast palettes
+
+struct HighContrastCase {
+    friend void PrintTo(const HighContrastCase& c, std::ostream* os) { *os << c.name; }
+    std::string name;
+    QColor ink, ground;
+};
+
+// A high-contrast palette as the desktop gives it: ink on a pure ground,
+// the buttons' shadow in the ink and their light edge in the ground.
+QPalette HighContrast(const HighContrastCase& c) {
+    QPalette p(c.ink, c.ground, c.ground, c.ink, c.ink, c.ink, c.ground, c.ground, c.ground);
+    p.setColor(QPalette::Midlight, c.ground);
+    p.setColor(QPalette::ButtonText, c.ink);
+    return p;
+}
+
+class HighContrastPictures : public ::testing::TestWithParam<HighContrastCase> {};
+
+// Each picture of each button, in each of its four states, drawn by the
+// button: every pixel is the face or stands out from it by 7:1, and
+// nothing that stood out from the sheets' grey (3:1 and more) is lost.
+TEST_P(HighContrastPictures, EveryStrokeOfEveryButtonStandsOutSevenToOne) {
+    const QPalette palette = HighContrast(GetParam());
+    const QColor face = palette.color(QPalette::Button), grey(192, 192, 192);
+    const QStringList sheets =
+        QDir(":/images").entryList({"ops_*.png", "keypad_*.png"}, QDir::Files);
+    ASSERT_GT(sheets.size(), 30);
+    const std::pair<const char*, std::function<void(CVorlenButton&)>> states[] = {
+        {"normal", [](CVorlenButton&) {}},
+        {"pressed", [](CVorlenButton& b) { b.setDown(true); }},
+        {"lit", [](CVorlenButton& b) { b.m_bHover = true; }},
+        {"disabled", [](CVorlenButton& b) { b.SetEnabledFlag(false); }},
+    };
+    QWidget parent;
+    parent.setPalette(palette);
+    for (const QString& name : sheets) {
+        const QImage sheet = QImage(":/images/" + name).convertToFormat(QImage::Format_ARGB32);
+        for (const auto& [state, set] : states) {
+            SCOPED_TRACE(name.toStdString() + " " + state);
+            CVorlenButton button(&parent);
+            ASSERT_TRUE(button.Attach(sheet));
+            set(button);
+            const QImage drawn = button.grab().toImage();
+            const std::vector<QPoint> faint = test_support::FaintPixels(drawn, face);
+            for (std::size_t i = 0; i < std::min<std::size_t>(faint.size(), 3); ++i)
+                ADD_FAILURE() << "at " << faint[i].x() << ',' << faint[i].y() << ": "
+                              << Contrast(drawn.pixelColor(faint[i]), face) << ":1";
+            int lost = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x) {
+                    const QRgb was = sheet.pixel(button.SourceOrigin() + QPoint(x, y));
+                    if (qAlpha(was) == 255 && Contrast(QColor(was), grey) >= 3 &&
+                        drawn.pixelColor(x, y).rgb() == face.rgb())
+                        ++lost;
+                }
+            EXPECT_EQ(lost, 0) << "strokes drawn as the face";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Palettes, HighContrastPictures,
+                         ::testing::Values(HighContrastCase{"DarkOnLight", Qt::black, Qt::white},
+                                           HighContrastCase{"LightOnDark", Qt::white, Qt::black}),
+                         test_support::ByName());
 
 } // namespace
