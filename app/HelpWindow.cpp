@@ -20,7 +20,10 @@ work on the last two matrices of the tape. Row operations write short labels
 beside the rows they changed, such as <i>R2-3/2R1</i> or <i>1/2R1</i>.</p>
 <p><b>Undo Operation</b> (Ctrl+Z) first takes back the element edits and
 revisions made since the newest matrix was added, newest first (each editing of
-one element and each revision is one step), then removes the newest matrix;
+one element and each revision is one step), then removes the newest matrix.
+A command is one step however many matrices it adds (a whole run of RREF by
+Steps goes with one Undo), and so is a new matrix together with the values
+typed into it right after Enter Matrix.
 <b>Redo Operation</b> (Ctrl+Y or Ctrl+Shift+Z) puts back what Undo took, in
 order, until a new change is made.
 <b>Decimals (toggle)</b> shows every value as a decimal; the operations are
@@ -62,8 +65,8 @@ by hand.</li>
 keeps integers until the last step scales the pivots to 1. The determinant then
 divides out the factor each combined operation brought in.</li>
 </ul>
-<p>More than a hundred steps are asked about first. Undo takes the steps back
-one at a time.</p>
+<p>More than a hundred steps are asked about first. One Undo takes back the
+whole run; Next Step adds, and Undo takes back, one step at a time.</p>
 <p><b>Solve System</b> (Ctrl+L) reads the solution off the reduced form of an
 Augmented matrix, whose last column is the right-hand side: one solution
 (<i>x1 = 3, x2 = -1/2</i>), none (naming the row of the reduced matrix that
