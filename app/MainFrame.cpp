@@ -57,6 +57,7 @@ CMainFrame::CMainFrame(CVorlenDoc& doc, QWidget* parent) : QMainWindow(parent), 
         UpdateTitle();
         UpdateCommandUI();
     });
+    m_doc.SetModifiedListener([this] { UpdateTitle(); });
     UpdateTitle();
     UpdateCommandUI();
     CSplashWnd::ShowSplash(this);
@@ -65,6 +66,7 @@ CMainFrame::CMainFrame(CVorlenDoc& doc, QWidget* parent) : QMainWindow(parent), 
 CMainFrame::~CMainFrame() {
     m_autosave.reset();
     m_doc.SetViewsReset({});
+    m_doc.SetModifiedListener({});
 }
 
 void CMainFrame::StartAutosave(std::unique_ptr<CAutosave> autosave) {
@@ -89,11 +91,14 @@ void CMainFrame::changeEvent(QEvent* event) {
 }
 
 QString CMainFrame::TitleFor(const QString& documentName) {
-    return documentName + " - " + kAppTitle;
+    // "[*]" is where the window marks unsaved changes; one in the name
+    // itself is doubled, which the window shows as written.
+    return QString(documentName).replace("[*]", "[*][*]") + "[*] - " + kAppTitle;
 }
 
 void CMainFrame::UpdateTitle() {
     setWindowTitle(TitleFor(QString::fromStdString(m_doc.GetTitle())));
+    setWindowModified(m_doc.IsModified());
 }
 
 // -- Files

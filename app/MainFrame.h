@@ -36,8 +36,11 @@ public:
     CVorlenView* GetView() { return m_pView; }
     CVorlenDoc& GetDocument() { return m_doc; }
 
-    // "<document name> - VORLEN".
+    // "<document name>[*] - VORLEN": the window shows "*" in place of
+    // "[*]" while the document has unsaved changes.
     static QString TitleFor(const QString& documentName);
+    // The title, marked as the document's modified flag says; the flag's
+    // every change calls it.
     void UpdateTitle();
 
     // Whether the command can be chosen now, by its rule; no command can
