@@ -8,6 +8,7 @@
 #include "app/AboutDlg.h"
 #include "app/Autosave.h"
 #include "app/HelpWindow.h"
+#include "app/MailLauncher.h"
 #include "app/SplashWnd.h"
 #include "model/Archive.h"
 #include "model/VorlenDoc.h"
@@ -22,7 +23,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QMimeData>
-#include <QProcess>
+#include <QPointer>
 #include <QStatusBar>
 #include <utility>
 
@@ -158,7 +159,12 @@ void CMainFrame::OnFileSendMail() {
         AfxMessageBox("Failed to save document.", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    QProcess::startDetached("xdg-email", {"--attach", path});
+    // The answer comes once the mail program has said whether it took the
+    // file; the window may be gone by then.
+    LaunchMail(path, [frame = QPointer<CMainFrame>(this)](bool handed) {
+        if (!handed && frame)
+            AfxMessageBox(kNoMailProgramText, MB_OK | MB_ICONEXCLAMATION);
+    });
 }
 
 void CMainFrame::OnAppAbout() {
