@@ -60,6 +60,9 @@ public:
     bool InPractice() const { return m_bPractice; }
     bool IsPracticeLocked() const { return m_bPracticeLocked; }
     void SetPractice(bool on);
+    // Practice on and locked for the rest of this run ("--practice" on the
+    // command line, as a lab's shortcut gives it); nothing is remembered.
+    void LockPractice();
     QLabel* PracticePane() const { return m_practicePane; }
 
     // The tape's palette (ContrastSetting.h): the desktop's, or the user's

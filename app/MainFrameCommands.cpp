@@ -260,6 +260,11 @@ bool CMainFrame::PracticeAllows(const CommandSpec& c) const {
     return !(m_bPractice && c.givesAnswer);
 }
 
+void CMainFrame::LockPractice() {
+    m_bPracticeLocked = true;
+    SetPractice(true);
+}
+
 void CMainFrame::SetPractice(bool on) {
     m_bPractice = on || m_bPracticeLocked;
     m_practicePane->setVisible(m_bPractice);
