@@ -18,6 +18,7 @@
 #include <optional>
 
 class CAutosave;
+class CMemoryButton;
 class CVorlenButton;
 class CVorlenDoc;
 class CVorlenView;
@@ -49,8 +50,9 @@ public:
     bool IsCommandEnabled(int id) const;
     // Whether a setting's item is checked: the setting is on.
     bool IsCommandChecked(int id) const;
-    // Applies the rules to the menu items and the buttons' pictures, and
-    // the settings to their items' checks.
+    // Applies the rules to the menu items and the buttons' pictures, the
+    // settings to their items' checks, and the memories' contents to
+    // their marks.
     void UpdateCommandUI();
 
     // The Practice setting: while it is on, the commands that give answers
@@ -64,6 +66,11 @@ public:
     // command line, as a lab's shortcut gives it); nothing is remembered.
     void LockPractice();
     QLabel* PracticePane() const { return m_practicePane; }
+
+    // Shown in the status bar for a memory letter pressed without STO or
+    // RCL before it.
+    static constexpr const char* kMemoryKeyAloneText =
+        "Press STO or RCL first, then a memory letter.";
 
     // The tape's palette (ContrastSetting.h): the desktop's, or the user's
     // choice from View > High Contrast, which is remembered. Worked out
@@ -126,6 +133,9 @@ private:
     // another.
     bool RunFrameCommand(int id);
     void RebuildRecentFilesMenu();
+    // The memory letters' marks and tooltips and the Recall Matrix items
+    // show which memories hold a matrix, and its size.
+    void UpdateMemoryMarks();
     // Whether the Practice setting leaves the row's command available.
     bool PracticeAllows(const CommandSpec& c) const;
     // Closes the window when that was asked while a command computed.
@@ -134,7 +144,8 @@ private:
     CVorlenDoc& m_doc;
     CVorlenView* m_pView = nullptr;
     QDockWidget* m_opsBar = nullptr;
-    std::array<CVorlenButton*, kOpsButtonCount> m_buttons{}; // by button number - 1
+    std::array<CVorlenButton*, kOpsButtonCount> m_buttons{};               // by button number - 1
+    std::array<CMemoryButton*, ID_MEM_D - ID_MEM_A + 1> m_memoryButtons{}; // A to D
     QToolBar* m_toolBar = nullptr;
     std::map<int, QAction*> m_actions;    // the commands' actions
     std::map<int, QAction*> m_barToggles; // the bars' show/hide toggles, by row
