@@ -8,6 +8,7 @@
 #include "app/AboutDlg.h"
 #include "app/Autosave.h"
 #include "app/HelpWindow.h"
+#include "app/MailLauncher.h"
 #include "app/SplashWnd.h"
 #include "model/Archive.h"
 #include "model/VorlenDoc.h"
@@ -22,7 +23,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QMimeData>
-#include <QProcess>
+#include <QPointer>
 #include <QStatusBar>
 #include <utility>
 
@@ -57,6 +58,7 @@ CMainFrame::CMainFrame(CVorlenDoc& doc, QWidget* parent) : QMainWindow(parent), 
         UpdateTitle();
         UpdateCommandUI();
     });
+    m_doc.SetModifiedListener([this] { UpdateTitle(); });
     UpdateTitle();
     UpdateCommandUI();
     CSplashWnd::ShowSplash(this);
@@ -65,6 +67,7 @@ CMainFrame::CMainFrame(CVorlenDoc& doc, QWidget* parent) : QMainWindow(parent), 
 CMainFrame::~CMainFrame() {
     m_autosave.reset();
     m_doc.SetViewsReset({});
+    m_doc.SetModifiedListener({});
 }
 
 void CMainFrame::StartAutosave(std::unique_ptr<CAutosave> autosave) {
@@ -89,11 +92,14 @@ void CMainFrame::changeEvent(QEvent* event) {
 }
 
 QString CMainFrame::TitleFor(const QString& documentName) {
-    return documentName + " - " + kAppTitle;
+    // "[*]" is where the window marks unsaved changes; one in the name
+    // itself is doubled, which the window shows as written.
+    return QString(documentName).replace("[*]", "[*][*]") + "[*] - " + kAppTitle;
 }
 
 void CMainFrame::UpdateTitle() {
     setWindowTitle(TitleFor(QString::fromStdString(m_doc.GetTitle())));
+    setWindowModified(m_doc.IsModified());
 }
 
 // -- Files
@@ -153,7 +159,12 @@ void CMainFrame::OnFileSendMail() {
         AfxMessageBox("Failed to save document.", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    QProcess::startDetached("xdg-email", {"--attach", path});
+    // The answer comes once the mail program has said whether it took the
+    // file; the window may be gone by then.
+    LaunchMail(path, [frame = QPointer<CMainFrame>(this)](bool handed) {
+        if (!handed && frame)
+            AfxMessageBox(kNoMailProgramText, MB_OK | MB_ICONEXCLAMATION);
+    });
 }
 
 void CMainFrame::OnAppAbout() {

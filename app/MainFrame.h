@@ -18,6 +18,7 @@
 #include <optional>
 
 class CAutosave;
+class CMemoryButton;
 class CVorlenButton;
 class CVorlenDoc;
 class CVorlenView;
@@ -36,8 +37,11 @@ public:
     CVorlenView* GetView() { return m_pView; }
     CVorlenDoc& GetDocument() { return m_doc; }
 
-    // "<document name> - VORLEN".
+    // "<document name>[*] - VORLEN": the window shows "*" in place of
+    // "[*]" while the document has unsaved changes.
     static QString TitleFor(const QString& documentName);
+    // The title, marked as the document's modified flag says; the flag's
+    // every change calls it.
     void UpdateTitle();
 
     // Whether the command can be chosen now, by its rule; no command can
@@ -46,8 +50,9 @@ public:
     bool IsCommandEnabled(int id) const;
     // Whether a setting's item is checked: the setting is on.
     bool IsCommandChecked(int id) const;
-    // Applies the rules to the menu items and the buttons' pictures, and
-    // the settings to their items' checks.
+    // Applies the rules to the menu items and the buttons' pictures, the
+    // settings to their items' checks, and the memories' contents to
+    // their marks.
     void UpdateCommandUI();
 
     // The Practice setting: while it is on, the commands that give answers
@@ -57,7 +62,15 @@ public:
     bool InPractice() const { return m_bPractice; }
     bool IsPracticeLocked() const { return m_bPracticeLocked; }
     void SetPractice(bool on);
+    // Practice on and locked for the rest of this run ("--practice" on the
+    // command line, as a lab's shortcut gives it); nothing is remembered.
+    void LockPractice();
     QLabel* PracticePane() const { return m_practicePane; }
+
+    // Shown in the status bar for a memory letter pressed without STO or
+    // RCL before it.
+    static constexpr const char* kMemoryKeyAloneText =
+        "Press STO or RCL first, then a memory letter.";
 
     // The tape's palette (ContrastSetting.h): the desktop's, or the user's
     // choice from View > High Contrast, which is remembered. Worked out
@@ -81,7 +94,14 @@ public:
     bool OpenDocumentFile(const QString& path);
     void OnFileSave();
     void OnFileSaveAs();
+    // Send: the document saved to a file of its own and handed to the
+    // desktop's mail program (MailLauncher.h); when no mail program takes
+    // it, the user is told how to send it by hand.
     void OnFileSendMail();
+    static constexpr const char* kNoMailProgramText =
+        "No mail program could take the document: none is set up on this computer, or it "
+        "did not start.\n\nTo send the document, save it with File > Save As... and attach the "
+        "saved file to a message in your mail program.";
     void OnAppAbout();
     void OnHelpIndex();
 
@@ -113,6 +133,9 @@ private:
     // another.
     bool RunFrameCommand(int id);
     void RebuildRecentFilesMenu();
+    // The memory letters' marks and tooltips and the Recall Matrix items
+    // show which memories hold a matrix, and its size.
+    void UpdateMemoryMarks();
     // Whether the Practice setting leaves the row's command available.
     bool PracticeAllows(const CommandSpec& c) const;
     // Closes the window when that was asked while a command computed.
@@ -121,7 +144,8 @@ private:
     CVorlenDoc& m_doc;
     CVorlenView* m_pView = nullptr;
     QDockWidget* m_opsBar = nullptr;
-    std::array<CVorlenButton*, kOpsButtonCount> m_buttons{}; // by button number - 1
+    std::array<CVorlenButton*, kOpsButtonCount> m_buttons{};               // by button number - 1
+    std::array<CMemoryButton*, ID_MEM_D - ID_MEM_A + 1> m_memoryButtons{}; // A to D
     QToolBar* m_toolBar = nullptr;
     std::map<int, QAction*> m_actions;    // the commands' actions
     std::map<int, QAction*> m_barToggles; // the bars' show/hide toggles, by row

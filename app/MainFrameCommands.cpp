@@ -5,6 +5,7 @@
 #include "app/MainFrame.h"
 
 #include "app/ContrastSetting.h"
+#include "app/MemoryButton.h"
 #include "app/OperationsBar.h"
 #include "app/OpsBarScroll.h"
 #include "app/PracticeSetting.h"
@@ -44,6 +45,16 @@ bool HasAction(const CommandSpec& c) {
     if (c.handler == Handler::BarToggle || c.handler == Handler::RecentFiles)
         return false;
     return c.menu != Menu::None || c.keys[0] != nullptr || c.tool.image != 0;
+}
+
+// The memory letter that sends `id` (0 for A), or -1.
+int MemoryIndex(int id) {
+    return id >= ID_MEM_A && id <= ID_MEM_D ? id - ID_MEM_A : -1;
+}
+
+// "3×4": a memory's matrix as its letter's tooltip and Recall item show it.
+QString SizeText(const ElemMatrix& m) {
+    return QString("%1×%2").arg(m.rows).arg(m.cols);
 }
 
 } // namespace
@@ -157,7 +168,11 @@ void CMainFrame::CreateOperationsBar() {
     // Created in the order of their numbers.
     for (int number = 1; number <= kOpsButtonCount; ++number) {
         const CommandSpec& c = *FindButton(number);
-        auto* button = new CVorlenButton(panel);
+        // The memory letters mark whether their memories hold a matrix.
+        const int memory = MemoryIndex(c.id);
+        auto* button = memory < 0 ? new CVorlenButton(panel) : new CMemoryButton(panel);
+        if (memory >= 0)
+            m_memoryButtons[static_cast<std::size_t>(memory)] = static_cast<CMemoryButton*>(button);
         button->setObjectName(QString("OpsButton%1").arg(c.id));
         button->Attach(QString(":/images/") + c.button.sheet);
         button->move(px(c.button.x, kDluX), px(c.button.y, kDluY));
@@ -260,6 +275,11 @@ bool CMainFrame::PracticeAllows(const CommandSpec& c) const {
     return !(m_bPractice && c.givesAnswer);
 }
 
+void CMainFrame::LockPractice() {
+    m_bPracticeLocked = true;
+    SetPractice(true);
+}
+
 void CMainFrame::SetPractice(bool on) {
     m_bPractice = on || m_bPracticeLocked;
     m_practicePane->setVisible(m_bPractice);
@@ -294,6 +314,22 @@ void CMainFrame::UpdateCommandUI() {
         if (button->m_bEnabled != on)
             button->SetEnabledFlag(on);
     }
+    UpdateMemoryMarks();
+}
+
+void CMainFrame::UpdateMemoryMarks() {
+    for (std::size_t i = 0; i < m_memoryButtons.size(); ++i) {
+        const std::optional<ElemMatrix>& memory = m_doc.m_memories[i + 1];
+        const int offset = static_cast<int>(i);
+        const QString size = memory ? SizeText(*memory) : QString();
+        const QString tooltip = QString::fromUtf8(FindCommand(ID_MEM_A + offset)->tooltip);
+        m_memoryButtons[i]->SetHoldsMatrix(memory.has_value());
+        m_memoryButtons[i]->setToolTip(memory ? tooltip + ": " + size + " matrix" : tooltip);
+        if (QAction* recall = ActionFor(ID_RECALL_A + offset)) {
+            const QString text = QString::fromUtf8(FindCommand(ID_RECALL_A + offset)->text);
+            recall->setText(memory ? text + " (" + size + ")" : text);
+        }
+    }
 }
 
 QAction* CMainFrame::ActionFor(int id) const {
@@ -312,6 +348,12 @@ bool CMainFrame::OnCommand(int id) {
     const CommandSpec* c = FindCommand(id);
     if (!c || !IsCommandEnabled(id))
         return false;
+    // A memory letter stores or recalls after STO or RCL; alone it does
+    // nothing, and the status bar says what it waits for.
+    if (MemoryIndex(id) >= 0 && m_doc.m_nMemMode == CVorlenDoc::MemNone) {
+        statusBar()->showMessage(kMemoryKeyAloneText);
+        return true;
+    }
     if (c->handler == Handler::Frame) {
         const bool ran = RunFrameCommand(id);
         UpdateCommandUI();

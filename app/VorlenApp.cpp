@@ -99,10 +99,10 @@ bool CVorlenApp::InitInstance(const QStringList& arguments) {
     m_pDoc = std::make_unique<CVorlenDoc>();
     m_pMainFrame = std::make_unique<CMainFrame>(*m_pDoc);
     CMainFrame* frame = m_pMainFrame.get();
-    // The command line turns practice on for this run; the user's own
-    // choice is left as it was.
+    // The command line turns practice on for this run and keeps it on, as
+    // a lab's shortcut expects; the user's own choice is left as it was.
     if (cmdInfo.m_bPractice)
-        frame->SetPractice(true);
+        frame->LockPractice();
     InstallQtMessageBoxHandler(frame);
     InstallThreadedWorkRunner(frame);
     SetFileDialogHandler(

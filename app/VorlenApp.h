@@ -21,7 +21,7 @@ struct CCommandLineInfo {
     QString m_strFileName;    // the document to open, or empty
     bool m_bPrint = false;    // "p" or "pt": print the document
     QString m_strPrinterName; // "pt": the printer to print on
-    bool m_bPractice = false; // "--practice": the Practice setting on for this run
+    bool m_bPractice = false; // "--practice": the Practice setting on and locked for this run
     // Reads the arguments after the program's name. Switches start with '-'
     // or '/', are matched without regard to case, and are only taken as
     // switches when they are known ones ("/home/x.vln" is a file name);

@@ -99,6 +99,14 @@ void CDocument::SetPathName(const std::string& path) {
     m_strTitle = slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+void CDocument::SetModifiedFlag(bool modified) {
+    if (m_bModified == modified)
+        return;
+    m_bModified = modified;
+    if (m_modifiedChanged)
+        m_modifiedChanged();
+}
+
 int CDocument::AddUpdateListener(UpdateListener listener) {
     m_listeners.emplace_back(m_nextListenerId, std::move(listener));
     return m_nextListenerId++;
@@ -117,7 +125,7 @@ bool CDocument::OnNewDocument() {
     DeleteContents();
     m_strPathName.clear();
     m_strTitle = "Untitled";
-    m_bModified = false;
+    SetModifiedFlag(false);
     return true;
 }
 
@@ -149,7 +157,7 @@ bool CDocument::OnOpenDocument(const std::string& path) {
         }
     }
     SetPathName(path);
-    m_bModified = false;
+    SetModifiedFlag(false);
     return true;
 }
 
@@ -161,7 +169,7 @@ bool CDocument::OnSaveDocument(const std::string& path) {
         AfxMessageBox(SaveErrorText(e, path), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
-    m_bModified = false;
+    SetModifiedFlag(false);
     return true;
 }
 

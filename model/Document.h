@@ -31,7 +31,12 @@ public:
     void SetTitle(const std::string& title) { m_strTitle = title; }
 
     bool IsModified() const { return m_bModified; }
-    void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+    void SetModifiedFlag(bool modified = true);
+    // What is told each time the modified flag changes, wherever it
+    // changes (the window's title marks unsaved changes by it).
+    void SetModifiedListener(std::function<void()> listener) {
+        m_modifiedChanged = std::move(listener);
+    }
 
     // Views register here to be told that the document changed.
     using UpdateListener = std::function<void()>;
@@ -85,6 +90,7 @@ private:
     bool m_bModified = false;
     bool m_bContentsReplaced = false;
     std::function<void()> m_resetViews;
+    std::function<void()> m_modifiedChanged;
     std::vector<std::pair<int, UpdateListener>> m_listeners;
     int m_nextListenerId = 1;
 };

@@ -37,14 +37,14 @@ using Title = FrameFixture;
 
 TEST_F(Title, FollowsTheOpenedFile) {
     OpenTape("lesson3.vln", {"1 2; 3 4"});
-    EXPECT_EQ(frame->windowTitle(), "lesson3.vln - VORLEN");
+    EXPECT_EQ(ShownTitle(*frame), "lesson3.vln - VORLEN");
 }
 
 TEST_F(Title, FollowsSaveAsAndTheFileHoldsTheTape) {
     doc.AppendMatrix(Values("1/2 3"), Normal, 0);
     fileDialog.answers.push_back(dir.File("saved.vln").toStdString());
     frame->ActionFor(ID_FILE_SAVE_AS)->trigger();
-    EXPECT_EQ(frame->windowTitle(), "saved.vln - VORLEN");
+    EXPECT_EQ(ShownTitle(*frame), "saved.vln - VORLEN");
     EXPECT_EQ(ReadTapeFile(dir.File("saved.vln")), std::vector<std::string>{"1/2 3"});
     EXPECT_FALSE(doc.IsModified());
 }
@@ -73,13 +73,13 @@ TEST_F(Title, SaveAsAddsTheExtensionToANameWithoutOne) {
             EXPECT_FALSE(QFile::exists(dir.File(c.typed)));
         }
     }
-    EXPECT_EQ(frame->windowTitle(), "test4.vln - VORLEN");
+    EXPECT_EQ(ShownTitle(*frame), "test4.vln - VORLEN");
 }
 
 TEST_F(Title, ReturnsToUntitledAfterNew) {
     OpenTape("lesson3.vln", {"1 2; 3 4"});
     frame->ActionFor(ID_FILE_NEW)->trigger();
-    EXPECT_EQ(frame->windowTitle(), "Untitled - VORLEN");
+    EXPECT_EQ(ShownTitle(*frame), "Untitled - VORLEN");
     EXPECT_TRUE(doc.m_matrices.empty());
 }
 
@@ -187,7 +187,7 @@ TEST_P(Leaving, CancelKeepsTheDocument) {
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{kQuestion});
     EXPECT_EQ(Tape(doc), std::vector<std::string>{"1 2"});
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(frame->windowTitle(), "Untitled - VORLEN");
+    EXPECT_EQ(ShownTitle(*frame), "Untitled* - VORLEN");
     EXPECT_TRUE(frame->isVisible());
 }
 
@@ -208,14 +208,14 @@ TEST_F(Opening, OpenAsksForAFileAndOpensIt) {
     ASSERT_EQ(fileDialog.asked.size(), 1u);
     EXPECT_TRUE(fileDialog.asked[0].forOpening);
     EXPECT_EQ(Tape(doc), (std::vector<std::string>{"1 2", "3 4"}));
-    EXPECT_EQ(frame->windowTitle(), "chosen.vln - VORLEN");
+    EXPECT_EQ(ShownTitle(*frame), "chosen.vln - VORLEN");
 }
 
 TEST_F(Opening, CancellingTheFileDialogChangesNothing) {
     OpenTape("first.vln", {"1"});
     frame->ActionFor(ID_FILE_OPEN)->trigger();
     EXPECT_EQ(Tape(doc), std::vector<std::string>{"1"});
-    EXPECT_EQ(frame->windowTitle(), "first.vln - VORLEN");
+    EXPECT_EQ(ShownTitle(*frame), "first.vln - VORLEN");
     EXPECT_TRUE(frame->ActionFor(ID_TRANSPOSE)->isEnabled());
 }
 
@@ -250,7 +250,7 @@ TEST_F(Opening, AFileThatCannotBeReadLeavesTheTapeAndItsOperations) {
               std::vector<std::string>{missing.toStdString() + " was not found."});
     PaintView();
     EXPECT_EQ(Tape(doc), std::vector<std::string>{"1 2; 3 4"});
-    EXPECT_EQ(frame->windowTitle(), "first.vln - VORLEN");
+    EXPECT_EQ(ShownTitle(*frame), "first.vln - VORLEN");
     EXPECT_TRUE(frame->ActionFor(ID_TRANSPOSE)->isEnabled());
     EXPECT_FALSE(frame->RecentFiles().contains(QFileInfo(missing).absoluteFilePath()));
 }
@@ -265,7 +265,7 @@ TEST_F(Opening, AFileThatCannotBeUnderstoodLeavesAnEmptyUntitledDocument) {
     EXPECT_FALSE(frame->OpenDocumentFile(dir.File("bad.vln")));
     EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Unexpected file format."});
     EXPECT_TRUE(doc.m_matrices.empty());
-    EXPECT_EQ(frame->windowTitle(), "Untitled - VORLEN");
+    EXPECT_EQ(ShownTitle(*frame), "Untitled - VORLEN");
     PaintView();
     EXPECT_FALSE(frame->ActionFor(ID_TRANSPOSE)->isEnabled());
     EXPECT_FALSE(frame->RecentFiles().contains(QFileInfo(dir.File("bad.vln")).absoluteFilePath()));
@@ -295,7 +295,7 @@ TEST_F(Dropping, SeveralFilesOpenOnlyTheFirst) {
     ASSERT_TRUE(Drop(
         {QUrl::fromLocalFile(dir.File("first.vln")), QUrl::fromLocalFile(dir.File("second.vln"))}));
     EXPECT_EQ(Tape(doc), std::vector<std::string>{"1"});
-    EXPECT_EQ(frame->windowTitle(), "first.vln - VORLEN");
+    EXPECT_EQ(ShownTitle(*frame), "first.vln - VORLEN");
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -361,7 +361,7 @@ TEST_F(RecentFiles, AreRememberedForTheNextWindowAndOpenFromTheMenu) {
         if (action->text().startsWith("&2 "))
             action->trigger();
     EXPECT_EQ(Tape(otherDoc), std::vector<std::string>{"1"});
-    EXPECT_EQ(other.windowTitle(), "a.vln - VORLEN");
+    EXPECT_EQ(ShownTitle(other), "a.vln - VORLEN");
 }
 
 TEST_F(RecentFiles, SaveAsAddsTheNewName) {

@@ -13,11 +13,22 @@
 TEST(MainFrame, NewWindowIsTitledForAnUntitledDocument) {
     CVorlenDoc doc;
     CMainFrame frame(doc);
-    EXPECT_EQ(frame.windowTitle(), "Untitled - VORLEN");
+    EXPECT_EQ(shell_test::ShownTitle(frame), "Untitled - VORLEN");
 }
 
+// The title has the place where the window marks unsaved changes; a name
+// with "[*]" of its own is shown as written.
 TEST(MainFrame, TitleComposesDocumentNameAndProgramName) {
-    EXPECT_EQ(CMainFrame::TitleFor("lesson3.vln"), "lesson3.vln - VORLEN");
+    EXPECT_EQ(CMainFrame::TitleFor("lesson3.vln"), "lesson3.vln[*] - VORLEN");
+    CVorlenDoc doc;
+    CMainFrame frame(doc);
+    for (const bool modified : {false, true}) {
+        doc.SetTitle("a[*]b[*].vln");
+        doc.SetModifiedFlag(modified);
+        frame.UpdateTitle();
+        EXPECT_EQ(shell_test::ShownTitle(frame),
+                  modified ? "a[*]b[*].vln* - VORLEN" : "a[*]b[*].vln - VORLEN");
+    }
 }
 
 TEST(MainFrame, OpensMaximized) {

@@ -321,4 +321,27 @@ TEST_F(PracticeStartUp, TheSwitchTurnsPracticeOnForThisRunOnly) {
     EXPECT_FALSE(app.MainFrame()->InPractice());
 }
 
+// A lab's shortcut gives "--practice": the item cannot turn it off during
+// that run. Turned on from the item instead, the item turns it off again.
+TEST_F(PracticeStartUp, TheSwitchKeepsPracticeOnForTheWholeRun) {
+    for (const bool fromTheSwitch : {true, false}) {
+        SCOPED_TRACE(fromTheSwitch ? "--practice" : "the item");
+        CVorlenApp app;
+        ASSERT_TRUE(app.InitInstance(fromTheSwitch ? QStringList{"--practice", "-embedding"}
+                                                   : QStringList{"-embedding"}));
+        CMainFrame& frame = *app.MainFrame();
+        QAction* item = frame.ActionFor(ID_PRACTICE);
+        if (!fromTheSwitch) {
+            ASSERT_TRUE(frame.OnCommand(ID_PRACTICE));
+        }
+        ASSERT_TRUE(frame.InPractice());
+        EXPECT_TRUE(item->isChecked());
+        EXPECT_EQ(item->isEnabled(), !fromTheSwitch);
+        EXPECT_EQ(frame.OnCommand(ID_PRACTICE), !fromTheSwitch);
+        EXPECT_EQ(frame.InPractice(), fromTheSwitch);
+        EXPECT_EQ(item->isChecked(), fromTheSwitch);
+        EXPECT_EQ(frame.PracticePane()->isHidden(), !fromTheSwitch);
+    }
+}
+
 } // namespace

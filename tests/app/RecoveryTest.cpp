@@ -158,7 +158,7 @@ TEST_F(Recovery, EnterRecoversTheTapeTitledWithItsDocumentAndModified) {
     EXPECT_TRUE(answer.list.startsWith("lesson.vln    ")) << answer.list.toStdString();
     EXPECT_EQ(Tape(doc), (std::vector<std::string>{"1 2; 3 4", "1 2; 0 -2"}));
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(frame->windowTitle(), "lesson.vln - VORLEN");
+    EXPECT_EQ(ShownTitle(*frame), "lesson.vln* - VORLEN");
     // Held by this window: no other copy of the program is offered it.
     EXPECT_EQ(StaleCount(folder), 0u);
     EXPECT_EQ(OnlyCopy(), Bytes({"1 2; 3 4", "1 2; 0 -2"}));
@@ -177,7 +177,7 @@ TEST_F(Recovery, AnUntitledDocumentComesBackUntitledAndSaveAsksForAName) {
     OfferAnswer answer([](CRecoveryDlg& dlg) { Button(dlg, IDC_OK)->click(); });
     ASSERT_TRUE(OfferRecovery(*frame, autosave, folder));
     EXPECT_TRUE(answer.list.startsWith("Untitled    "));
-    EXPECT_EQ(frame->windowTitle(), "Untitled - VORLEN");
+    EXPECT_EQ(ShownTitle(*frame), "Untitled* - VORLEN");
     EXPECT_TRUE(doc.IsModified());
     fileDialog.answers.push_back(dir.File("named.vln").toStdString());
     frame->OnFileSave();
@@ -383,7 +383,7 @@ TEST_F(RecoveryAtStart, TheProgramOffersTheCopiesWhenItStarts) {
     ASSERT_TRUE(app.InitInstance({"-embedding"}));
     EXPECT_EQ(answer.shown, 1);
     EXPECT_EQ(Tape(*app.Document()), (std::vector<std::string>{"1 2; 3 4"}));
-    EXPECT_EQ(app.MainFrame()->windowTitle(), "start.vln - VORLEN");
+    EXPECT_EQ(ShownTitle(*app.MainFrame()), "start.vln* - VORLEN");
     EXPECT_TRUE(app.Document()->IsModified());
 }
 

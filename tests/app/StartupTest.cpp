@@ -88,7 +88,7 @@ TEST_F(StartUp, OpensTheFileNamedOnTheCommandLineInAMaximizedWindow) {
     ASSERT_TRUE(app.InitInstance({dir.File("start.vln")}));
     ASSERT_NE(app.MainFrame(), nullptr);
     EXPECT_EQ(Tape(*app.Document()), (std::vector<std::string>{"1 2; 3 4", "5"}));
-    EXPECT_EQ(app.MainFrame()->windowTitle(), "start.vln - VORLEN");
+    EXPECT_EQ(ShownTitle(*app.MainFrame()), "start.vln - VORLEN");
     EXPECT_TRUE(app.MainFrame()->isVisible());
     EXPECT_TRUE(app.MainFrame()->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(AfxGetApp(), &app);
@@ -98,7 +98,7 @@ TEST_F(StartUp, WithoutAFileStartsAnEmptyUntitledDocument) {
     CVorlenApp app;
     ASSERT_TRUE(app.InitInstance({}));
     EXPECT_TRUE(app.Document()->m_matrices.empty());
-    EXPECT_EQ(app.MainFrame()->windowTitle(), "Untitled - VORLEN");
+    EXPECT_EQ(ShownTitle(*app.MainFrame()), "Untitled - VORLEN");
     EXPECT_FALSE(app.MainFrame()->IsCommandEnabled(ID_TRANSPOSE));
 }
 

@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -104,6 +105,13 @@ public:
 private:
     FileDialogHandler m_previous;
 };
+
+// The title the window system shows: "[*]" in the window's title becomes
+// "*" while the window is marked modified, and goes otherwise.
+inline QString ShownTitle(QWidget& window) {
+    (void)window.winId();
+    return window.windowHandle()->title();
+}
 
 // A fresh folder for the files of one test.
 class TempDir {
