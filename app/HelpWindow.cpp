@@ -133,6 +133,8 @@ denominator</td></tr>
 <tr><td>Shift+Right</td><td>select the next character</td></tr>
 <tr><td>Tab</td><td>go to the next element (from the last back to the first),
 its whole text selected</td></tr>
+<tr><td>Shift+Tab</td><td>go to the previous element (from the first on to the
+last), its whole text selected</td></tr>
 <tr><td>Enter</td><td>go to the next element, its whole text selected (along
 the row, or down the column for a matrix entered by columns); on the last
 element, end editing</td></tr>
