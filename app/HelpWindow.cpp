@@ -221,6 +221,8 @@ its value from when its editing began)</td></tr>
 <tr><td>Ctrl+Shift+C, Ctrl+Shift+V</td><td>Copy Matrix, Paste Matrix</td></tr>
 <tr><td>Ctrl++, Ctrl+-, Ctrl+0</td><td>Zoom In, Zoom Out, Actual Size</td></tr>
 <tr><td>Alt+Up, Alt+Down</td><td>select the previous or the next matrix</td></tr>
+<tr><td>Home, End</td><td>select the first or the newest matrix (with Ctrl
+too); while an element is edited, move the caret</td></tr>
 <tr><td>F2, Enter</td><td>edit the selected matrix; Escape ends</td></tr>
 <tr><td>F1</td><td>this help</td></tr>
 <tr><td>Shift+F1</td><td>What's This: then click a button or menu item to see

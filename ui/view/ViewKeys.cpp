@@ -143,10 +143,17 @@ void CVorlenView::OnTapeKey(QKeyEvent* event) {
     const bool alt = event->modifiers() == Qt::AltModifier;
     const bool plain =
         event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    // Home and End go to the ends of the tape with Ctrl too, as in a document.
+    const bool plainOrCtrl =
+        plain || (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
     if (alt && event->key() == Qt::Key_Up)
         OnPreviousMatrix();
     else if (alt && event->key() == Qt::Key_Down)
         OnNextMatrix();
+    else if (plainOrCtrl && event->key() == Qt::Key_Home)
+        OnFirstMatrix();
+    else if (plainOrCtrl && event->key() == Qt::Key_End)
+        OnNewestMatrix();
     else if (plain && (event->key() == Qt::Key_F2 || event->key() == Qt::Key_Return ||
                        event->key() == Qt::Key_Enter))
         OnEditSelectedMatrix();

@@ -124,6 +124,10 @@ public:
     // tape, starting from the newest matrix when none is selected.
     void OnPreviousMatrix();
     void OnNextMatrix();
+    // Home and End (with or without Ctrl) on the tape: the selection goes to
+    // the first or the newest matrix, scrolled into view.
+    void OnFirstMatrix();
+    void OnNewestMatrix();
     // Edit Selected Matrix (F2, or Enter on the tape): editing begins at the
     // first element of the selected matrix (the newest when none is).
     void OnEditSelectedMatrix();
