@@ -200,11 +200,14 @@ row operations, for a LaTeX document.</p>
 <h3>Zoom and working by keys</h3>
 <p><b>Zoom In</b> (Ctrl++ or Ctrl+=), <b>Zoom Out</b> (Ctrl+-) and <b>Actual
 Size</b> (Ctrl+0), in the View menu, or Ctrl with the mouse wheel, show the
-tape from 50 % to 400 % of its size, for a projector or a small screen. The
-zoom is remembered; printing is not affected.</p>
+tape from 50 % to 400 % of its size, for a projector or a small screen.
+<b>Fit Width</b> chooses the largest zoom at which the widest matrix fits
+the window's width. The status bar shows the zoom; it is remembered, and
+printing is not affected.</p>
 <p>Everything can be done without the mouse. With no element being edited,
 <b>Previous Matrix</b> (Alt+Up) and <b>Next Matrix</b> (Alt+Down) select a
-matrix of the tape, outlined, and scroll it into view. <b>Edit Selected
+matrix of the tape, outlined, and scroll it into view; Home (or Ctrl+Home)
+selects the first matrix and End (or Ctrl+End) the newest. <b>Edit Selected
 Matrix</b> (F2, or Enter) edits its first element; Tab, Enter and the arrows
 then move between elements, and Escape goes back to the tape. Every menu item
 and every control of the dialogs has an underlined letter: Alt with that
