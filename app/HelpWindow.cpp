@@ -24,7 +24,8 @@ one element and each revision is one step), then removes the newest matrix;
 <b>Redo Operation</b> (Ctrl+Y or Ctrl+Shift+Z) puts back what Undo took, in
 order, until a new change is made.
 <b>Decimals (toggle)</b> shows every value as a decimal; the operations are
-switched off while decimals are shown.</p>
+switched off while decimals are shown, and its menu item is checked, its
+button stays pressed and the status bar says <i>Decimals</i>.</p>
 
 <h3>Operations</h3>
 <ul>

@@ -637,7 +637,8 @@ inline constexpr CommandSpec kCommands[] = {
      .prompt = "Toggle to Decimals",
      .tooltip = "Toggle Decimals",
      .button = {24, 84, 110, "ops_decimals.png"},
-     .rule = Rule::AlwaysPictureFollowsOperations},
+     .rule = Rule::AlwaysPictureFollowsOperations,
+     .checkable = true},
 
     // -- Help
     {.id = ID_HELP_INDEX,
