@@ -256,6 +256,7 @@ TEST_F(Zooming, TheNewestMatrixStaysAtTheBottomOfTheWindow) {
 // labels, shows whole across the window without scrolling; the smallest
 // when even that is too narrow.
 struct FitCase {
+    friend void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
     std::string name;
     const char* widest; // the widest matrix, older than a small one
     std::vector<std::string> labels;
