@@ -27,7 +27,8 @@ typed into it right after Enter Matrix.
 <b>Redo Operation</b> (Ctrl+Y or Ctrl+Shift+Z) puts back what Undo took, in
 order, until a new change is made.
 <b>Decimals (toggle)</b> shows every value as a decimal; the operations are
-switched off while decimals are shown.</p>
+switched off while decimals are shown, and its menu item is checked, its
+button stays pressed and the status bar says <i>Decimals</i>.</p>
 
 <h3>Operations</h3>
 <ul>
@@ -140,6 +141,8 @@ denominator</td></tr>
 <tr><td>Shift+Right</td><td>select the next character</td></tr>
 <tr><td>Tab</td><td>go to the next element (from the last back to the first),
 its whole text selected</td></tr>
+<tr><td>Shift+Tab</td><td>go to the previous element (from the first on to the
+last), its whole text selected</td></tr>
 <tr><td>Enter</td><td>go to the next element, its whole text selected (along
 the row, or down the column for a matrix entered by columns); on the last
 element, end editing</td></tr>
@@ -205,11 +208,14 @@ row operations, for a LaTeX document.</p>
 <h3>Zoom and working by keys</h3>
 <p><b>Zoom In</b> (Ctrl++ or Ctrl+=), <b>Zoom Out</b> (Ctrl+-) and <b>Actual
 Size</b> (Ctrl+0), in the View menu, or Ctrl with the mouse wheel, show the
-tape from 50 % to 400 % of its size, for a projector or a small screen. The
-zoom is remembered; printing is not affected.</p>
+tape from 50 % to 400 % of its size, for a projector or a small screen.
+<b>Fit Width</b> chooses the largest zoom at which the widest matrix fits
+the window's width. The status bar shows the zoom; it is remembered, and
+printing is not affected.</p>
 <p>Everything can be done without the mouse. With no element being edited,
 <b>Previous Matrix</b> (Alt+Up) and <b>Next Matrix</b> (Alt+Down) select a
-matrix of the tape, outlined, and scroll it into view. <b>Edit Selected
+matrix of the tape, outlined, and scroll it into view; Home (or Ctrl+Home)
+selects the first matrix and End (or Ctrl+End) the newest. <b>Edit Selected
 Matrix</b> (F2, or Enter) edits its first element; Tab, Enter and the arrows
 then move between elements, and Escape goes back to the tape. Every menu item
 and every control of the dialogs has an underlined letter: Alt with that
@@ -226,6 +232,8 @@ its value from when its editing began)</td></tr>
 <tr><td>Ctrl+Shift+C, Ctrl+Shift+V</td><td>Copy Matrix, Paste Matrix</td></tr>
 <tr><td>Ctrl++, Ctrl+-, Ctrl+0</td><td>Zoom In, Zoom Out, Actual Size</td></tr>
 <tr><td>Alt+Up, Alt+Down</td><td>select the previous or the next matrix</td></tr>
+<tr><td>Home, End</td><td>select the first or the newest matrix (with Ctrl
+too); while an element is edited, move the caret</td></tr>
 <tr><td>F2, Enter</td><td>edit the selected matrix; Escape ends</td></tr>
 <tr><td>F1</td><td>this help</td></tr>
 <tr><td>Shift+F1</td><td>What's This: then click a button or menu item to see

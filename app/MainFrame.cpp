@@ -50,7 +50,10 @@ CMainFrame::CMainFrame(CVorlenDoc& doc, QWidget* parent) : QMainWindow(parent), 
     m_bPracticeLocked = practice.locked;
     SetPractice(practice.on);
     m_pView->SetZoom(ReadZoom());
-    connect(m_pView, &CVorlenView::zoomChanged, this, [](int percent) { WriteZoom(percent); });
+    connect(m_pView, &CVorlenView::zoomChanged, this, [this](int percent) {
+        WriteZoom(percent);
+        ShowViewState();
+    });
     m_highContrastChoice = ReadHighContrast();
     ApplyContrast();
 

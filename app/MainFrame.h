@@ -140,6 +140,9 @@ private:
     bool PracticeAllows(const CommandSpec& c) const;
     // Closes the window when that was asked while a command computed.
     void CloseIfAskedDuringWork();
+    // The status bar's panes that show the view's state: "Decimals" while
+    // decimals are shown, and the zoom in percent.
+    void ShowViewState();
 
     CVorlenDoc& m_doc;
     CVorlenView* m_pView = nullptr;
@@ -159,6 +162,8 @@ private:
     bool m_bPractice = false;
     bool m_bPracticeLocked = false;
     QLabel* m_practicePane = nullptr;         // the status bar's "Practice"
+    QLabel* m_decimalsPane = nullptr;         // its "Decimals"
+    QLabel* m_zoomPane = nullptr;             // and its zoom, "150 %"
     std::optional<bool> m_highContrastChoice; // none: the tape follows the desktop
     std::unique_ptr<CAutosave> m_autosave;
 };

@@ -14,6 +14,7 @@
 #include "res/StringTable.h"
 #include "seams/LongWork.h"
 #include "seams/MessageBox.h"
+#include "seams/ZoomDC.h"
 #include "ui/dialogs/OperandCommands.h"
 #include "ui/dialogs/VorlenButton.h"
 #include "ui/view/VorlenView.h"
@@ -113,28 +114,41 @@ void CMainFrame::CreateToolBar() {
     m_barToggles[ID_VIEW_TOOLBAR] = m_toolBar->toggleViewAction();
 }
 
+namespace {
+
+// A pane at the right of the status bar, named `name`, wide enough for
+// `widest` so that it keeps its width as its text changes.
+QLabel* AddPane(QStatusBar* bar, const char* name, const QString& text, const QString& widest) {
+    auto* label = new QLabel(text, bar);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(widest) + 8);
+    bar->addPermanentWidget(label);
+    return label;
+}
+
+QString ZoomText(int percent) {
+    return QString("%1 %").arg(percent);
+}
+
+} // namespace
+
 void CMainFrame::CreateStatusBar() {
     QStatusBar* bar = statusBar();
     // Shown whenever no prompt is: a status bar hides its normal widgets
     // while a message is up.
     bar->addWidget(new QLabel(kIdleMessage, bar), 1);
-    // Shown only while the Practice setting is on.
-    m_practicePane = new QLabel("Practice", bar);
-    m_practicePane->setObjectName("Practice");
-    m_practicePane->setAlignment(Qt::AlignCenter);
-    m_practicePane->setMinimumWidth(m_practicePane->fontMetrics().horizontalAdvance("Practice") +
-                                    8);
+    // Shown only while decimals are shown, and while the Practice setting
+    // is on.
+    m_decimalsPane = AddPane(bar, "Decimals", "Decimals", "Decimals");
+    m_decimalsPane->setVisible(false);
+    m_practicePane = AddPane(bar, "Practice", "Practice", "Practice");
     m_practicePane->setVisible(false);
-    bar->addPermanentWidget(m_practicePane);
+    m_zoomPane = AddPane(bar, "Zoom", ZoomText(kActualZoom), ZoomText(kMaxZoom));
     for (const char* indicator : {"CAP", "NUM", "SCRL"}) {
-        auto* label = new QLabel(indicator, bar);
-        label->setObjectName(indicator);
-        label->setAlignment(Qt::AlignCenter);
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance("SCRL") + 8);
         // The lock states are not reported on this platform: the panes show
         // their names dimmed.
-        label->setEnabled(false);
-        bar->addPermanentWidget(label);
+        AddPane(bar, indicator, indicator, "SCRL")->setEnabled(false);
     }
     auto* toggle = new QAction(this);
     toggle->setCheckable(true);
@@ -180,6 +194,8 @@ void CMainFrame::CreateOperationsBar() {
         button->setStatusTip(Prompt(c));
         button->setWhatsThis(Prompt(c));
         button->m_bKeepWindowEnabled = c.rule == Rule::AlwaysPictureFollowsOperations;
+        // A setting's button stays pressed while the setting is on.
+        button->setCheckable(c.checkable);
         const int id = c.id;
         connect(button, &QAbstractButton::clicked, this, [this, id] { OnCommand(id); });
         m_buttons[static_cast<std::size_t>(number - 1)] = button;
@@ -290,6 +306,8 @@ bool CMainFrame::IsCommandChecked(int id) const {
     switch (id) {
     case ID_AVOID_FRACTIONS:
         return m_doc.AvoidsFractions();
+    case ID_DECIMALS:
+        return m_pView->ShowsDecimals();
     case ID_PRACTICE:
         return m_bPractice;
     case ID_HIGH_CONTRAST:
@@ -313,8 +331,11 @@ void CMainFrame::UpdateCommandUI() {
         const bool on = PracticeAllows(c) && m_pView->Allows(PictureRule(c.rule));
         if (button->m_bEnabled != on)
             button->SetEnabledFlag(on);
+        if (button->isCheckable())
+            button->setChecked(IsCommandChecked(c.id));
     }
     UpdateMemoryMarks();
+    ShowViewState();
 }
 
 void CMainFrame::UpdateMemoryMarks() {
@@ -330,6 +351,11 @@ void CMainFrame::UpdateMemoryMarks() {
             recall->setText(memory ? text + " (" + size + ")" : text);
         }
     }
+}
+
+void CMainFrame::ShowViewState() {
+    m_decimalsPane->setVisible(m_pView->ShowsDecimals());
+    m_zoomPane->setText(ZoomText(m_pView->ZoomPercent()));
 }
 
 QAction* CMainFrame::ActionFor(int id) const {

@@ -1,5 +1,7 @@
 #include "edit/EditKeys.h"
 
+#include <algorithm>
+
 using namespace edit_text;
 
 namespace {
@@ -319,6 +321,8 @@ EditStep ApplyChar(CEditState& s, unsigned ch) {
         break;
     case 9:
         return EditStep::NextTab;
+    case kBackTab:
+        return EditStep::PrevTab;
     case 13:
         return EditStep::NextEnter;
     case 27:
@@ -366,6 +370,10 @@ void OnEditSign(CEditState& s) {
 
 int NextOnTab(int elem, int rows, int cols) {
     return elem >= rows * cols - 1 ? 0 : elem + 1;
+}
+
+int PreviousOnTab(int elem, int rows, int cols) {
+    return elem <= 0 ? std::max(rows * cols - 1, 0) : elem - 1;
 }
 
 int NextOnEnter(int elem, int rows, int cols, bool byColumns) {

@@ -19,12 +19,18 @@
 enum class EditStep {
     Stay,      // the text or the caret may have changed; editing goes on here
     NextTab,   // Tab: to the next element, wrapping to the first
+    PrevTab,   // Shift+Tab: to the previous element, wrapping to the last
     NextEnter, // Enter: to the next element, or the end of editing
     Finish,    // Escape: editing ends with the text as it is
 };
 
+// Shift+Tab, which types no character of its own: a code above every
+// character a key types, so that no other key can be taken for it.
+inline constexpr unsigned kBackTab = 0x100 | 9;
+
 // One typed character (its code as typed: '0'..'9', '-', '.', '/', 8 for
-// Backspace, 9 Tab, 13 Enter, 27 Escape; anything else changes nothing).
+// Backspace, 9 Tab, kBackTab, 13 Enter, 27 Escape; anything else changes
+// nothing).
 // Over the whole element selected, a digit, "-" or "." starts the text
 // afresh and Backspace or "/" clear it to "0".
 // A key whose result would leave the form of a number text (a digit, point
@@ -45,6 +51,9 @@ bool OnEditKey(CEditState& s, int vk, bool shiftHeld);
 
 // The element after `elem` on Tab: the next by rows, the first after the last.
 int NextOnTab(int elem, int rows, int cols);
+// The element before `elem` on Shift+Tab: the previous by rows, the last
+// before the first.
+int PreviousOnTab(int elem, int rows, int cols);
 // The element after `elem` on Enter, by rows or down the columns; -1 on the
 // last element (Enter never wraps).
 int NextOnEnter(int elem, int rows, int cols, bool byColumns);

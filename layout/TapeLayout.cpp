@@ -268,3 +268,17 @@ CRect SelectionOutline(const MatrixPlace& p) {
     r.InflateRect(3);
     return r;
 }
+
+bool FitsAcross(const TapeLayout& layout, int clientWidth) {
+    if (layout.ScrollWidth() > clientWidth)
+        return false;
+    for (const MatrixPlace& p : layout.Matrices()) {
+        const CRect outline = SelectionOutline(p);
+        int right = outline.right;
+        for (const CRect& label : p.labelBoxes)
+            right = std::max(right, label.right);
+        if (outline.left < 0 || right > clientWidth)
+            return false;
+    }
+    return true;
+}

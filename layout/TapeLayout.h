@@ -172,3 +172,9 @@ private:
     int m_centreX = 0;
     bool m_tooWide = false;
 };
+
+// Whether a tape laid out for a window `clientWidth` wide shows whole across
+// it: no scrolling across, and every matrix with its card, shadow,
+// selection outline and row labels within the window. (Captions are cut to
+// the room there is, so they always fit.)
+bool FitsAcross(const TapeLayout& layout, int clientWidth);

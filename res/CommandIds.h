@@ -66,6 +66,7 @@ enum CommandId : int {
     ID_PREVIOUS_MATRIX = 32825,
     ID_NEXT_MATRIX = 32826,
     ID_EDIT_SELECTED_MATRIX = 32827,
+    ID_FIT_WIDTH = 32828,
     // The tape in a high-contrast palette.
     ID_HIGH_CONTRAST = 32840,
 

@@ -345,6 +345,11 @@ inline constexpr CommandSpec kCommands[] = {
      .keys = {"Ctrl+0"},
      .prompt = "Show the tape at its actual size",
      .tooltip = "Actual Size"},
+    {.id = ID_FIT_WIDTH,
+     .menu = Menu::View,
+     .text = "&Fit Width",
+     .prompt = "Zoom the tape so that its widest matrix fits the width of the window",
+     .tooltip = "Fit Width"},
     {.id = ID_PREVIOUS_MATRIX,
      .menu = Menu::View,
      .separatorBefore = true,
@@ -632,7 +637,8 @@ inline constexpr CommandSpec kCommands[] = {
      .prompt = "Toggle to Decimals",
      .tooltip = "Toggle Decimals",
      .button = {24, 84, 110, "ops_decimals.png"},
-     .rule = Rule::AlwaysPictureFollowsOperations},
+     .rule = Rule::AlwaysPictureFollowsOperations,
+     .checkable = true},
 
     // -- Help
     {.id = ID_HELP_INDEX,

@@ -114,6 +114,56 @@ TEST_F(StatusBar, ShowsTheButtonPromptWhileThePointerRestsOnItThenTheIdleText) {
     EXPECT_TRUE(idle->isVisible());
 }
 
+// A pane of the status bar by its name.
+QLabel* Pane(CMainFrame& frame, const char* name) {
+    return frame.statusBar()->findChild<QLabel*>(name);
+}
+
+TEST_F(StatusBar, SaysDecimalsWhileDecimalsShow) {
+    ShowFrame();
+    OpenTape("one.vln", {"1 2; 3 4"});
+    QLabel* pane = Pane(*frame, "Decimals");
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->text(), "Decimals");
+    EXPECT_FALSE(pane->isVisible());
+    frame->OnCommand(ID_DECIMALS);
+    EXPECT_TRUE(pane->isVisible());
+    // A prompt hides the panes of the message area only.
+    frame->statusBar()->showMessage("Create a new document");
+    EXPECT_TRUE(pane->isVisible());
+    frame->OnCommand(ID_DECIMALS);
+    EXPECT_FALSE(pane->isVisible());
+    // A new document starts with fractions.
+    frame->OnCommand(ID_DECIMALS);
+    ASSERT_TRUE(pane->isVisible());
+    frame->OnCommand(ID_FILE_NEW);
+    EXPECT_FALSE(frame->GetView()->ShowsDecimals());
+    EXPECT_FALSE(pane->isVisible());
+}
+
+TEST_F(StatusBar, ShowsTheZoomHoweverItChanges) {
+    ShowFrame();
+    OpenTape("one.vln", {"1 2; 3 4"});
+    QLabel* pane = Pane(*frame, "Zoom");
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(pane->isVisible());
+    EXPECT_EQ(pane->text(), "100 %");
+    frame->OnCommand(ID_ZOOM_IN);
+    EXPECT_EQ(pane->text(), "110 %");
+    frame->GetView()->SetZoom(150); // as Ctrl with the wheel sets it
+    EXPECT_EQ(pane->text(), "150 %");
+    frame->OnCommand(ID_FIT_WIDTH);
+    EXPECT_EQ(pane->text(), QString("%1 %").arg(frame->GetView()->ZoomPercent()));
+    EXPECT_NE(frame->GetView()->ZoomPercent(), 150) << "a 2 x 2 matrix fits larger";
+}
+
+TEST_F(StatusBar, ShowsTheZoomRememberedFromTheLastRun) {
+    QSettings().setValue("View/Zoom", 250);
+    CVorlenDoc other;
+    CMainFrame next(other);
+    EXPECT_EQ(Pane(next, "Zoom")->text(), "250 %");
+}
+
 TEST_F(StatusBar, ShowsTheMenuPromptOfAnItem) {
     ShowFrame();
     frame->ActionFor(ID_DETERMINANT)->showStatusText(frame.get());

@@ -197,27 +197,44 @@ TEST_F(EnablingInFrame, ADisabledButtonIgnoresClicks) {
     EXPECT_EQ(Tape(doc), std::vector<std::string>{"1 2; 3 4"});
 }
 
+// The Decimals button works while the operations are off, looking
+// disabled then; while decimals show it stays pressed instead, and its item
+// is checked.
 TEST_F(EnablingInFrame, DecimalsSwitchesTheOperationsAndStillWorksWhileItLooksDisabled) {
     ShowFrame();
     OpenTape("one.vln", {"1 2; 3 4"});
     CVorlenButton* decimals = frame->ButtonFor(ID_DECIMALS);
     CVorlenButton* transpose = frame->ButtonFor(ID_TRANSPOSE);
+    QAction* item = frame->ActionFor(ID_DECIMALS);
     const QPoint disabled(decimals->m_cxImage, decimals->m_cyImage);
+    const QPoint pressed(decimals->m_cxImage, 0);
+
+    // Editing switches the operations off: the button looks disabled.
+    frame->GetView()->OnEditSelectedMatrix();
+    ASSERT_TRUE(frame->GetView()->IsEditing());
+    EXPECT_FALSE(decimals->m_bEnabled);
+    EXPECT_EQ(decimals->SourceOrigin(), disabled);
+    EXPECT_FALSE(item->isChecked());
 
     QTest::mouseClick(decimals, Qt::LeftButton);
     EXPECT_TRUE(frame->GetView()->ShowsDecimals());
+    EXPECT_FALSE(frame->GetView()->IsEditing());
     EXPECT_FALSE(transpose->isEnabled());
     EXPECT_FALSE(frame->ActionFor(ID_TRANSPOSE)->isEnabled());
     EXPECT_FALSE(decimals->m_bEnabled);
-    EXPECT_EQ(decimals->SourceOrigin(), disabled);
+    EXPECT_TRUE(decimals->isChecked());
+    EXPECT_EQ(decimals->SourceOrigin(), pressed) << "pressed while decimals show";
+    EXPECT_TRUE(item->isChecked());
     EXPECT_TRUE(decimals->isEnabled());
-    EXPECT_TRUE(frame->ActionFor(ID_DECIMALS)->isEnabled());
+    EXPECT_TRUE(item->isEnabled());
 
     QTest::mouseClick(decimals, Qt::LeftButton);
     EXPECT_FALSE(frame->GetView()->ShowsDecimals());
     EXPECT_TRUE(transpose->isEnabled());
     EXPECT_TRUE(decimals->m_bEnabled);
+    EXPECT_FALSE(decimals->isChecked());
     EXPECT_EQ(decimals->SourceOrigin(), QPoint(0, 0));
+    EXPECT_FALSE(item->isChecked());
 }
 
 TEST_F(EnablingInFrame, UndoOfTheLastMatrixSwitchesTheOperationsOff) {

@@ -117,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"&Zoom In", ID_ZOOM_IN, {"Ctrl++", "Ctrl+="}},
                   {"Zoom O&ut", ID_ZOOM_OUT, {"Ctrl+-"}},
                   {"&Actual Size", ID_ACTUAL_SIZE, {"Ctrl+0"}},
+                  {"&Fit Width", ID_FIT_WIDTH},
                   {"-"},
                   {"Pre&vious Matrix", ID_PREVIOUS_MATRIX, {"Alt+Up"}},
                   {"&Next Matrix", ID_NEXT_MATRIX, {"Alt+Down"}},

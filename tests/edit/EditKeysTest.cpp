@@ -983,8 +983,8 @@ TEST(WholeSelection, DeleteLeavesZeroAndTheElementSelected) {
     EXPECT_EQ(s.m_strEdit, "5") << "nothing after the caret to delete";
 }
 
-// Tab, Enter and Escape leave the text to the view; any other character is
-// ignored.
+// Tab, Shift+Tab, Enter and Escape leave the text to the view; any other
+// character is ignored.
 struct StepCase {
     std::string name;
     unsigned ch;
@@ -1005,6 +1005,7 @@ TEST_P(CharacterStep, LeavesTextAndCaret) {
 
 INSTANTIATE_TEST_SUITE_P(Characters, CharacterStep,
                          ::testing::Values(StepCase{"Tab", 9, EditStep::NextTab},
+                                           StepCase{"ShiftTab", kBackTab, EditStep::PrevTab},
                                            StepCase{"Enter", 13, EditStep::NextEnter},
                                            StepCase{"Escape", 27, EditStep::Finish},
                                            StepCase{"Letter", 'a', EditStep::Stay},
@@ -1043,11 +1044,12 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Insert", 0x2D, false}, KeyCase{"LetterA", 'A', false}),
     ByName{});
 
-// The element after `elem` on Tab and on Enter, in a matrix of rows x cols.
+// The element after `elem` on Tab and on Enter, and before it on Shift+Tab,
+// in a matrix of rows x cols.
 struct NextCase {
     std::string name;
     int rows, cols, elem;
-    int tab, enterByRows, enterByColumns;
+    int tab, enterByRows, enterByColumns, shiftTab;
     friend void PrintTo(const NextCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -1058,22 +1060,25 @@ TEST_P(NextElement, OnTabAndEnter) {
     EXPECT_EQ(NextOnTab(c.elem, c.rows, c.cols), c.tab);
     EXPECT_EQ(NextOnEnter(c.elem, c.rows, c.cols, false), c.enterByRows);
     EXPECT_EQ(NextOnEnter(c.elem, c.rows, c.cols, true), c.enterByColumns);
+    EXPECT_EQ(PreviousOnTab(c.elem, c.rows, c.cols), c.shiftTab);
 }
 
 INSTANTIATE_TEST_SUITE_P(Matrices, NextElement,
-                         ::testing::Values(NextCase{"TwoByThreeFirst", 2, 3, 0, 1, 1, 3},
-                                           NextCase{"TwoByThreeEndOfFirstRow", 2, 3, 2, 3, 3, 5},
-                                           NextCase{"TwoByThreeStartOfSecondRow", 2, 3, 3, 4, 4, 1},
-                                           NextCase{"TwoByThreeInSecondRow", 2, 3, 4, 5, 5, 2},
-                                           NextCase{"TwoByThreeLast", 2, 3, 5, 0, -1, -1},
-                                           NextCase{"OneByOne", 1, 1, 0, 0, -1, -1},
-                                           NextCase{"OneRow", 1, 3, 1, 2, 2, 2},
-                                           NextCase{"OneColumn", 3, 1, 1, 2, 2, 2},
-                                           NextCase{"OneColumnLast", 3, 1, 2, 0, -1, -1}),
+                         ::testing::Values(NextCase{"TwoByThreeFirst", 2, 3, 0, 1, 1, 3, 5},
+                                           NextCase{"TwoByThreeEndOfFirstRow", 2, 3, 2, 3, 3, 5, 1},
+                                           NextCase{"TwoByThreeStartOfSecondRow", 2, 3, 3, 4, 4, 1,
+                                                    2},
+                                           NextCase{"TwoByThreeInSecondRow", 2, 3, 4, 5, 5, 2, 3},
+                                           NextCase{"TwoByThreeLast", 2, 3, 5, 0, -1, -1, 4},
+                                           NextCase{"OneByOne", 1, 1, 0, 0, -1, -1, 0},
+                                           NextCase{"OneRow", 1, 3, 1, 2, 2, 2, 0},
+                                           NextCase{"OneColumn", 3, 1, 1, 2, 2, 2, 0},
+                                           NextCase{"OneColumnLast", 3, 1, 2, 0, -1, -1, 1}),
                          ByName{});
 
 // Enter from the first element visits every element once, in row or column
-// order, and then ends editing; Tab goes round.
+// order, and then ends editing; Tab goes round, and Shift+Tab the other
+// way round, each element once.
 struct WalkCase {
     std::string name;
     int rows, cols;
@@ -1108,6 +1113,13 @@ TEST_P(EnterWalk, VisitsEveryElementOnce) {
     for (int i = 0; i < n; ++i)
         e = NextOnTab(e, c.rows, c.cols);
     EXPECT_EQ(e, 0) << "Tab returns to the first element after every other";
+
+    std::vector<int> backwards;
+    e = 0;
+    for (int i = 0; i < n; ++i)
+        backwards.push_back(e = PreviousOnTab(e, c.rows, c.cols));
+    std::vector<int> expectBackwards(expectRows.rbegin(), expectRows.rend());
+    EXPECT_EQ(backwards, expectBackwards) << "Shift+Tab visits every element from the last";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EnterWalk,

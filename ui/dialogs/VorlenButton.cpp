@@ -167,7 +167,7 @@ void CVorlenButton::SetEnabledFlag(bool enabled) {
 }
 
 QPoint CVorlenButton::SourceOrigin() const {
-    if (isDown())
+    if (isDown() || isChecked())
         return QPoint(m_cxImage, 0);
     if (m_bHover)
         return QPoint(0, m_cyImage);

@@ -1,7 +1,9 @@
 // CVorlenButton: a push button that shows one of four pictures from a 2 x 2
 // sheet: normal (top left), pressed (top right), hovered (bottom left) and
 // disabled (bottom right). A double click counts as a second click, so quick
-// repeated presses all count.
+// repeated presses all count. A checkable button (a setting's) shows the
+// pressed picture while it is checked; its owner sets the check from the
+// setting, a click only sends the command.
 #pragma once
 
 #include <QAbstractButton>
@@ -52,6 +54,8 @@ protected:
     void leaveEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // A click leaves the check alone: it follows the setting.
+    void nextCheckState() override {}
 
 private:
     QImage m_sheet; // as loaded, for mapping again when the palette changes

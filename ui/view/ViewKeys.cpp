@@ -1,8 +1,8 @@
 // The keyboard while an element is edited: keys going down (Shift, the
 // arrows, Home, End, Delete), typed characters (digits, sign, point, bar,
-// Backspace, Tab, Enter, Escape), each stored into the document at once,
-// and Ctrl+Z, which gives the element back the value its editing began
-// with.
+// Backspace, Tab, Shift+Tab, Enter, Escape), each stored into the document
+// at once, and Ctrl+Z, which gives the element back the value its editing
+// began with. On the tape, the keys that move the selection.
 #include "ui/view/VorlenView.h"
 
 #include "edit/EditKeys.h"
@@ -41,8 +41,11 @@ unsigned TypedChar(const QKeyEvent* event) {
     case Qt::Key_Backspace:
         return 8;
     case Qt::Key_Tab:
+        // Shift+Tab comes as Backtab from most keyboards, as Tab with Shift
+        // from some.
+        return event->modifiers().testFlag(Qt::ShiftModifier) ? kBackTab : 9;
     case Qt::Key_Backtab:
-        return 9;
+        return kBackTab;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return 13;
@@ -72,6 +75,9 @@ void CVorlenView::OnChar(unsigned ch) {
         break;
     case EditStep::NextTab:
         MoveToElement(NextOnTab(m_nElem, m_nRows, m_nCols));
+        break;
+    case EditStep::PrevTab:
+        MoveToElement(PreviousOnTab(m_nElem, m_nRows, m_nCols));
         break;
     case EditStep::NextEnter:
         if (const int next = NextOnEnter(m_nElem, m_nRows, m_nCols, m_entry.ByColumns()); next >= 0)
@@ -137,10 +143,17 @@ void CVorlenView::OnTapeKey(QKeyEvent* event) {
     const bool alt = event->modifiers() == Qt::AltModifier;
     const bool plain =
         event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    // Home and End go to the ends of the tape with Ctrl too, as in a document.
+    const bool plainOrCtrl =
+        plain || (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
     if (alt && event->key() == Qt::Key_Up)
         OnPreviousMatrix();
     else if (alt && event->key() == Qt::Key_Down)
         OnNextMatrix();
+    else if (plainOrCtrl && event->key() == Qt::Key_Home)
+        OnFirstMatrix();
+    else if (plainOrCtrl && event->key() == Qt::Key_End)
+        OnNewestMatrix();
     else if (plain && (event->key() == Qt::Key_F2 || event->key() == Qt::Key_Return ||
                        event->key() == Qt::Key_Enter))
         OnEditSelectedMatrix();

@@ -1,5 +1,6 @@
 // The keyboard's way around the tape: a selection that moves between the
-// matrices (Previous Matrix, Next Matrix), shown as an outline around the
+// matrices (Previous Matrix, Next Matrix, Home and End to the first and the
+// newest), shown as an outline around the
 // selected card, and editing started on the selected matrix's first
 // element (Edit Selected Matrix, F2 or Enter) without the mouse.
 #include "ui/view/VorlenView.h"
@@ -31,6 +32,14 @@ void CVorlenView::OnPreviousMatrix() {
 void CVorlenView::OnNextMatrix() {
     const int n = static_cast<int>(m_doc.m_matrices.size());
     SelectMatrix(m_nSelected < 0 ? n - 1 : m_nSelected + 1);
+}
+
+void CVorlenView::OnFirstMatrix() {
+    SelectMatrix(0);
+}
+
+void CVorlenView::OnNewestMatrix() {
+    SelectMatrix(static_cast<int>(m_doc.m_matrices.size()) - 1);
 }
 
 void CVorlenView::OnEditSelectedMatrix() {

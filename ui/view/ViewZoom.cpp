@@ -1,10 +1,14 @@
 // The tape's zoom: the layout stays at actual size, and the view maps
 // between it and the window: drawing through CZoomDC, window points back
-// to document points for the mouse, and the scroll area scaled.
+// to document points for the mouse, and the scroll area scaled. Fit Width
+// chooses the zoom from the layouts the steps would give.
 #include "ui/view/VorlenView.h"
 
+#include "model/VorlenDoc.h"
 #include "seams/ZoomDC.h"
 
+#include <QScrollBar>
+#include <QStyle>
 #include <QWheelEvent>
 
 void CVorlenView::SetZoom(int percent) {
@@ -38,6 +42,26 @@ void CVorlenView::OnZoomOut() {
 
 void CVorlenView::OnActualSize() {
     SetZoom(kActualZoom);
+}
+
+void CVorlenView::OnFitWidth() {
+    const auto& tape = m_doc.m_matrices;
+    if (tape.empty())
+        return;
+    // The tape is always taller than the window, so the vertical scroll bar
+    // is there at any zoom: a window without it yet leaves it room.
+    int room = m_cxClient;
+    if (!verticalScrollBar()->isVisible())
+        room -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    // Laid out as it would be at each step, from the largest down.
+    int zoom = kMaxZoom;
+    while (zoom > kMinZoom) {
+        const TapeMetrics metrics = MetricsAt(room, zoom);
+        if (FitsAcross(TapeLayout(tape, metrics), metrics.clientWidth))
+            break;
+        zoom = ZoomOutStep(zoom);
+    }
+    SetZoom(zoom);
 }
 
 QRect CVorlenView::ClientRect(const CRect& docRect) const {

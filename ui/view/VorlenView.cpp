@@ -92,9 +92,11 @@ void CVorlenView::OnSize(int cx, int cy) {
 void CVorlenView::Relayout() {
     // The layout is at actual size: the window holds less of it when zoomed
     // in.
-    m_layout =
-        TapeLayout(m_doc.m_matrices, TapeMetrics{Unzoomed(m_cxClient, m_nZoom),
-                                                 Unzoomed(m_cyClient, m_nZoom), m_bDecimals});
+    m_layout = TapeLayout(m_doc.m_matrices, MetricsAt(m_cxClient, m_nZoom));
+}
+
+TapeMetrics CVorlenView::MetricsAt(int clientWidth, int zoom) const {
+    return TapeMetrics{Unzoomed(clientWidth, zoom), Unzoomed(m_cyClient, zoom), m_bDecimals};
 }
 
 void CVorlenView::FollowTape() {
@@ -321,6 +323,9 @@ bool CVorlenView::OnCommand(int id) {
         return true;
     case ID_ACTUAL_SIZE:
         OnActualSize();
+        return true;
+    case ID_FIT_WIDTH:
+        OnFitWidth();
         return true;
     case ID_PREVIOUS_MATRIX:
         OnPreviousMatrix();

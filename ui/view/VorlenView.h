@@ -108,6 +108,10 @@ public:
     void OnZoomIn();
     void OnZoomOut();
     void OnActualSize();
+    // Fit Width: the largest step at which the widest matrix, with its row
+    // labels, shows whole across the window (the smallest when none is);
+    // nothing on an empty tape.
+    void OnFitWidth();
     // A rectangle of the layout's document coordinates as it stands in the
     // window (the viewport) at the zoom and scroll position now.
     QRect ClientRect(const CRect& docRect) const;
@@ -124,6 +128,10 @@ public:
     // tape, starting from the newest matrix when none is selected.
     void OnPreviousMatrix();
     void OnNextMatrix();
+    // Home and End (with or without Ctrl) on the tape: the selection goes to
+    // the first or the newest matrix, scrolled into view.
+    void OnFirstMatrix();
+    void OnNewestMatrix();
     // Edit Selected Matrix (F2, or Enter on the tape): editing begins at the
     // first element of the selected matrix (the newest when none is).
     void OnEditSelectedMatrix();
@@ -277,6 +285,9 @@ private:
     // Computes the layout of the tape for the window's size and the
     // Decimals display, without scrolling or repainting.
     void Relayout();
+    // What the layout depends on, for a window `clientWidth` wide (and as
+    // high as the view's) at `zoom` percent: the window at actual size.
+    TapeMetrics MetricsAt(int clientWidth, int zoom) const;
     // The box of the element under edit, or null when there is none.
     const ElemBox* EditedBox() const;
     // The caret point at the end of `text` drawn as the element under edit.

@@ -106,6 +106,12 @@ void KeepWindow(CVorlenButton& b) {
     b.SetEnabledFlag(false);
 }
 
+// A setting's button, its setting on.
+void Check(CVorlenButton& b) {
+    b.setCheckable(true);
+    b.setChecked(true);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     States, Pictures,
     ::testing::Values(
@@ -132,6 +138,21 @@ INSTANTIATE_TEST_SUITE_P(
                   [](CVorlenButton& b) {
                       KeepWindow(b);
                       b.setDown(true);
+                  },
+                  {4, 0},
+                  kPressed},
+        StateCase{"Checked", [](CVorlenButton& b) { Check(b); }, {4, 0}, kPressed},
+        StateCase{"CheckedWhileHovered",
+                  [](CVorlenButton& b) {
+                      Check(b);
+                      b.m_bHover = true;
+                  },
+                  {4, 0},
+                  kPressed},
+        StateCase{"CheckedWithTheFlagOff",
+                  [](CVorlenButton& b) {
+                      KeepWindow(b);
+                      Check(b);
                   },
                   {4, 0},
                   kPressed},
@@ -187,6 +208,20 @@ TEST_F(Button, DisablingPutsTheLightOut) {
     button.SetEnabledFlag(false);
     button.SetEnabledFlag(true);
     EXPECT_EQ(Shown(button), kNormal);
+}
+
+// A setting's button is checked by its owner from the setting: a click
+// sends the command and leaves the check as it was.
+TEST_F(Button, AClickLeavesTheCheckToTheSetting) {
+    button.setCheckable(true);
+    QSignalSpy clicks(&button, &QAbstractButton::clicked);
+    QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(1, 1));
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_FALSE(button.isChecked());
+    button.setChecked(true);
+    QTest::mouseClick(&button, Qt::LeftButton, {}, QPoint(1, 1));
+    EXPECT_EQ(clicks.count(), 2);
+    EXPECT_TRUE(button.isChecked());
 }
 
 TEST_F(Button, ADoubleClickCountsAsASecondClick) {

@@ -152,6 +152,7 @@ struct MoveCase {
     bool byColumns;
     Qt::Key key;
     int to; // -1: editing ended
+    Qt::KeyboardModifiers modifiers = {};
 };
 
 class MovingOn : public EditingFixture, public ::testing::TestWithParam<MoveCase> {};
@@ -163,7 +164,7 @@ TEST_P(MovingOn, GoesToTheNextElementOrEnds) {
     view->Entry().SetByColumns(c.byColumns);
     Key(Qt::Key_Backspace);
     Type("9");
-    Key(c.key);
+    Key(c.key, c.modifiers);
     EXPECT_EQ(Stored(0, c.from), "9") << "the element left keeps what was typed";
     if (c.to < 0) {
         EXPECT_FALSE(view->IsEditing());
@@ -177,15 +178,23 @@ TEST_P(MovingOn, GoesToTheNextElementOrEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Editing, MovingOn,
-    ::testing::Values(MoveCase{"EnterByRows", 2, false, Qt::Key_Return, 3},
-                      MoveCase{"EnterByColumns", 2, true, Qt::Key_Return, 5},
-                      MoveCase{"EnterByColumnsDownAColumn", 1, true, Qt::Key_Return, 4},
-                      MoveCase{"EnterByColumnsToTheNextColumn", 3, true, Qt::Key_Return, 1},
-                      MoveCase{"EnterOnTheLastEnds", 5, false, Qt::Key_Return, -1},
-                      MoveCase{"EnterOnTheLastByColumnsEnds", 5, true, Qt::Key_Return, -1},
-                      MoveCase{"TabByRows", 2, false, Qt::Key_Tab, 3},
-                      MoveCase{"TabOnTheLastWraps", 5, false, Qt::Key_Tab, 0},
-                      MoveCase{"KeypadEnter", 0, false, Qt::Key_Enter, 1}),
+    ::testing::Values(
+        MoveCase{"EnterByRows", 2, false, Qt::Key_Return, 3},
+        MoveCase{"EnterByColumns", 2, true, Qt::Key_Return, 5},
+        MoveCase{"EnterByColumnsDownAColumn", 1, true, Qt::Key_Return, 4},
+        MoveCase{"EnterByColumnsToTheNextColumn", 3, true, Qt::Key_Return, 1},
+        MoveCase{"EnterOnTheLastEnds", 5, false, Qt::Key_Return, -1},
+        MoveCase{"EnterOnTheLastByColumnsEnds", 5, true, Qt::Key_Return, -1},
+        MoveCase{"TabByRows", 2, false, Qt::Key_Tab, 3},
+        MoveCase{"TabOnTheLastWraps", 5, false, Qt::Key_Tab, 0},
+        // Shift+Tab comes as Backtab (with Shift held), or as
+        // Tab with Shift from some keyboards.
+        MoveCase{"ShiftTabInARow", 2, false, Qt::Key_Backtab, 1, Qt::ShiftModifier},
+        MoveCase{"ShiftTabToTheRowAbove", 3, false, Qt::Key_Backtab, 2, Qt::ShiftModifier},
+        MoveCase{"ShiftTabByColumnsStillByRows", 3, true, Qt::Key_Backtab, 2, Qt::ShiftModifier},
+        MoveCase{"ShiftTabOnTheFirstWraps", 0, false, Qt::Key_Backtab, 5, Qt::ShiftModifier},
+        MoveCase{"TabWithShift", 4, false, Qt::Key_Tab, 3, Qt::ShiftModifier},
+        MoveCase{"KeypadEnter", 0, false, Qt::Key_Enter, 1}),
     ByName());
 
 TEST_F(Keys, EditingSwitchesTheOperationsOffUntilItEnds) {

@@ -1,5 +1,6 @@
 // Working the tape by keys alone: Alt+Up and Alt+Down select a matrix and
-// scroll it into view, F2 or Enter edits the selected matrix from its first
+// scroll it into view, Home and End the first and the newest, F2 or Enter
+// edits the selected matrix from its first
 // element, Escape goes back to the tape; the selection is outlined while no
 // element is edited and follows the tape as it grows and shrinks.
 #include "EditingFixture.h"
@@ -152,6 +153,55 @@ TEST_F(Selection, ASelectedMatrixScrollsIntoView) {
         Down();
     const QRect newest = view->ClientRect(SelectionOutline(view->Layout().Matrices()[11]));
     EXPECT_TRUE(Surface()->rect().contains(newest));
+}
+
+// Home and End, with Ctrl or without, and from the keypad, go to the ends
+// of the tape from anywhere on it, and scroll there.
+TEST_F(Selection, HomeAndEndGoToTheFirstAndTheNewestMatrix) {
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int selected;
+    };
+    std::vector<const char*> tape(12, "1 2 3; 4 5 6; 7 8 9");
+    ShowRecorded(tape, {400, 300});
+    for (const Case& c :
+         {Case{"Home", Qt::Key_Home, {}, 0}, Case{"End", Qt::Key_End, {}, 11},
+          Case{"CtrlHome", Qt::Key_Home, Qt::ControlModifier, 0},
+          Case{"CtrlEnd", Qt::Key_End, Qt::ControlModifier, 11},
+          Case{"KeypadHome", Qt::Key_Home, Qt::KeypadModifier, 0},
+          Case{"CtrlKeypadEnd", Qt::Key_End, Qt::ControlModifier | Qt::KeypadModifier, 11}}) {
+        SCOPED_TRACE(c.name);
+        for (int start : {-1, 5, 11 - c.selected}) {
+            view->SelectMatrix(start);
+            Key(c.key, c.modifiers);
+            EXPECT_EQ(view->SelectedMatrix(), c.selected) << "from " << start;
+            const QRect outline =
+                view->ClientRect(SelectionOutline(view->Layout().Matrices()[c.selected]));
+            EXPECT_TRUE(Surface()->rect().contains(outline)) << "from " << start;
+        }
+    }
+    // Shift or Alt with them go elsewhere.
+    view->SelectMatrix(5);
+    Key(Qt::Key_Home, Qt::ShiftModifier);
+    Key(Qt::Key_End, Qt::AltModifier);
+    EXPECT_EQ(view->SelectedMatrix(), 5);
+}
+
+TEST_F(Selection, HomeAndEndMoveTheCaretWhileAnElementIsEdited) {
+    ShowRecorded({"1 2; 3 4", "5 6; 7 8", "9 10; 11 12"});
+    Up();
+    Key(Qt::Key_F2);
+    ASSERT_TRUE(view->IsEditing());
+    Type("123");
+    Key(Qt::Key_Home);
+    EXPECT_EQ(view->EditState().m_nCaret, 0);
+    Key(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(view->EditState().m_nCaret, 3);
+    EXPECT_TRUE(view->IsEditing());
+    EXPECT_EQ(view->EditedMatrix(), 2);
+    EXPECT_EQ(view->SelectedMatrix(), 2);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "support/RecordingDC.h"
 #include "support/TestTables.h"
 
+#include <QScrollBar>
 #include <QWheelEvent>
 
 namespace {
@@ -249,6 +250,97 @@ TEST_F(Zooming, TheNewestMatrixStaysAtTheBottomOfTheWindow) {
         EXPECT_TRUE(Surface()->rect().contains(newest)) << percent;
         EXPECT_GT(newest.bottom(), Surface()->height() - Zoomed(60, percent)) << percent;
     }
+}
+
+// Fit Width chooses the largest step at which every matrix, with its
+// labels, shows whole across the window without scrolling; the smallest
+// when even that is too narrow.
+struct FitCase {
+    friend void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
+    std::string name;
+    const char* widest; // the widest matrix, older than a small one
+    std::vector<std::string> labels;
+    bool decimals;
+    int zoom; // 0: some step between the ends
+};
+
+class FitWidth : public Zooming, public ::testing::WithParamInterface<FitCase> {
+protected:
+    // Whether every matrix and its labels lie in the window, with nothing
+    // to scroll across.
+    bool ShowsWholeAcross() {
+        if (view->horizontalScrollBar()->maximum() != 0)
+            return false;
+        for (const MatrixPlace& p : view->Layout().Matrices()) {
+            CRect whole = SelectionOutline(p);
+            for (const CRect& label : p.labelBoxes)
+                whole.right = std::max(whole.right, label.right);
+            const QRect shown = view->ClientRect(whole);
+            if (shown.left() < 0 || shown.right() >= Surface()->width())
+                return false;
+        }
+        return true;
+    }
+};
+
+TEST_P(FitWidth, ChoosesTheLargestStepThatShowsTheTapeWholeAcross) {
+    const FitCase& c = GetParam();
+    doc.AppendMatrix(M(c.widest), Normal, c.labels.empty() ? 0 : 1);
+    if (!c.labels.empty())
+        doc.m_matrices.back().labels = c.labels;
+    ShowTape({"1 2; 3 4"});
+    if (c.decimals)
+        view->OnDecimals();
+    int chosen = 0;
+    for (int from : {kMinZoom, kActualZoom, kMaxZoom}) {
+        view->SetZoom(from);
+        Paint();
+        view->OnCommand(ID_FIT_WIDTH);
+        Paint();
+        if (from == kMinZoom)
+            chosen = view->ZoomPercent();
+        EXPECT_EQ(view->ZoomPercent(), chosen) << "the same from " << from << " %";
+    }
+    if (c.zoom != 0) {
+        EXPECT_EQ(chosen, c.zoom);
+    } else {
+        EXPECT_GT(chosen, kMinZoom);
+        EXPECT_LT(chosen, kMaxZoom);
+    }
+    if (chosen > kMinZoom) {
+        EXPECT_TRUE(ShowsWholeAcross()) << "at " << chosen << " %";
+    }
+    if (chosen < kMaxZoom) {
+        view->SetZoom(ZoomInStep(chosen));
+        Paint();
+        EXPECT_FALSE(ShowsWholeAcross()) << "one step larger, at " << view->ZoomPercent() << " %";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tapes, FitWidth,
+    ::testing::Values(FitCase{"SmallMatrixAtTheLargest", "5 6; 7 8", {}, false, kMaxZoom},
+                      FitCase{"WideFractions", "123456/7 -98765/43 1 2 3; 4 5 6 7 8", {}, false, 0},
+                      FitCase{"LabelsCount",
+                              "1 2 3; 4 5 6",
+                              {"R1+123456789/1000R2", "R2-987654321/1000R1"},
+                              false,
+                              0},
+                      FitCase{"Decimals", "1 2 3 4 5 6 7 8", {}, true, 0},
+                      FitCase{"TooWideForAnyStep",
+                              "12345678901234567890 12345678901234567890 12345678901234567890 "
+                              "12345678901234567890 12345678901234567890 12345678901234567890 "
+                              "12345678901234567890 12345678901234567890 12345678901234567890",
+                              {},
+                              false,
+                              kMinZoom}),
+    ByName());
+
+TEST_F(Zooming, FitWidthOnAnEmptyTapeLeavesTheZoom) {
+    ShowTape({});
+    view->SetZoom(150);
+    view->OnCommand(ID_FIT_WIDTH);
+    EXPECT_EQ(view->ZoomPercent(), 150);
 }
 
 } // namespace
