@@ -17,6 +17,7 @@
 #include "seams/FileIO.h"
 #include "seams/LongWork.h"
 #include "seams/MessageBox.h"
+#include "seams/PrivateFiles.h"
 #include "ui/view/VorlenView.h"
 
 #include <QApplication>
@@ -149,25 +150,37 @@ void CMainFrame::OnFileSaveAs() {
 }
 
 void CMainFrame::OnFileSendMail() {
-    // The document as it stands, saved to a file of its own for the mail.
-    const QString folder = QDir::temp().filePath("vorlen-mail");
-    QDir().mkpath(folder);
-    QString name = QString::fromStdString(m_doc.GetTitle());
-    if (!name.endsWith(".vln"))
+    // The document as it stands, in a fresh folder only this user can reach,
+    // created as a new file there: nothing another user prepared at the name
+    // is written through, and nobody else reads the attachment.
+    std::string folder;
+    if (MakePrivateFolder(folder) != FileError::None) {
+        AfxMessageBox(kNoPrivateFolderText, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    std::string name = m_doc.GetTitle();
+    if (!name.ends_with(".vln"))
         name += ".vln";
-    const QString path = QDir(folder).filePath(name);
     Archive ar;
     m_doc.Serialize(ar);
-    if (WriteFileAtomically(path.toStdString(), ar.Bytes()) != FileError::None) {
+    std::string path;
+    if (WritePrivateFile(folder, name, ar.Bytes(), path) != FileError::None) {
+        RemovePrivateFolder(folder);
         AfxMessageBox("Failed to save document.", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     // The answer comes once the mail program has said whether it took the
-    // file; the window may be gone by then.
-    LaunchMail(path, [frame = QPointer<CMainFrame>(this)](bool handed) {
-        if (!handed && frame)
-            AfxMessageBox(kNoMailProgramText, MB_OK | MB_ICONEXCLAMATION);
-    });
+    // file; the window may be gone by then. A file no program took goes at
+    // once; one that was taken stays for the mail program to read while the
+    // message is written, and a later start clears it away.
+    LaunchMail(QString::fromStdString(path),
+               [frame = QPointer<CMainFrame>(this), folder](bool handed) {
+                   if (handed)
+                       return;
+                   RemovePrivateFolder(folder);
+                   if (frame)
+                       AfxMessageBox(kNoMailProgramText, MB_OK | MB_ICONEXCLAMATION);
+               });
 }
 
 void CMainFrame::OnAppAbout() {

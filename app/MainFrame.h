@@ -94,10 +94,15 @@ public:
     bool OpenDocumentFile(const QString& path);
     void OnFileSave();
     void OnFileSaveAs();
-    // Send: the document saved to a file of its own and handed to the
-    // desktop's mail program (MailLauncher.h); when no mail program takes
-    // it, the user is told how to send it by hand.
+    // Send: the document saved to a new file in a fresh private folder
+    // (seams/PrivateFiles.h) and handed to the desktop's mail program
+    // (MailLauncher.h); when no mail program takes it, the folder goes and
+    // the user is told how to send it by hand.
     void OnFileSendMail();
+    static constexpr const char* kNoPrivateFolderText =
+        "The document could not be prepared for sending: no folder only you can read was "
+        "available for it.\n\nTo send the document, save it with File > Save As... and attach "
+        "the saved file to a message in your mail program.";
     static constexpr const char* kNoMailProgramText =
         "No mail program could take the document: none is set up on this computer, or it "
         "did not start.\n\nTo send the document, save it with File > Save As... and attach the "

@@ -12,6 +12,7 @@
 #include "qt/ThreadedWork.h"
 #include "seams/FileDialog.h"
 #include "seams/MessageBox.h"
+#include "seams/PrivateFiles.h"
 #include "ui/view/VorlenView.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QFileDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTimer>
 #include <iostream>
 
 namespace {
@@ -142,6 +144,9 @@ bool CVorlenApp::InitInstance(const QStringList& arguments) {
     // and the copies wait for a start without one.
     if (cmdInfo.m_strFileName.isEmpty())
         OfferRecovery(*frame, *frame->Autosave(), RecoveryFolder());
+    // Attachments earlier runs handed to a mail program are cleared away
+    // once the window is up, off the way to the first paint.
+    QTimer::singleShot(0, qApp, [] { RemoveStalePrivateFolders(); });
     return true;
 }
 

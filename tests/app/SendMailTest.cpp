@@ -1,5 +1,5 @@
-// Send: the document saved to a file of its own and handed to the desktop's
-// mail program through xdg-email. When no mail program takes it (xdg-email
+// Send: the document saved to a new file in a private folder and handed to
+// the desktop's mail program through xdg-email. When no mail program takes it (xdg-email
 // missing or failing, as it does on a desktop without a mail program), the
 // user is told, and told how to send the document by hand.
 #include "support/ShellTestSupport.h"
@@ -7,9 +7,12 @@
 #include "app/MailLauncher.h"
 #include "res/CommandIds.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <optional>
+#include <sys/stat.h>
 
 using namespace shell_test;
 
@@ -153,5 +156,76 @@ TEST_F(SendMailLate, SaysNothingOnceTheWindowHasClosed) {
     mail.pending[0](false);
     EXPECT_TRUE(messages.shown.empty());
 }
+
+// The attachment's folder as another user could prepare it in the shared
+// temporary folder, with a link at the document's name to a file of the
+// user's own; and a private runtime folder, where the attachment belongs.
+class SendMailPrivately : public MailFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        MailFixture::SetUp();
+        ASSERT_TRUE(shared.isValid() && runtime.isValid());
+        ASSERT_TRUE(QFile::setPermissions(runtime.path(),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        m_tmp = qgetenv("TMPDIR");
+        m_runtime = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", shared.path().toLocal8Bit());
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+        QDir(shared.path()).mkpath("vorlen-mail");
+        QFile notes(shared.filePath("notes.txt"));
+        ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+        notes.write("my notes\n");
+        notes.close();
+        ASSERT_TRUE(
+            QFile::link(shared.filePath("notes.txt"), shared.filePath("vorlen-mail/lesson.vln")));
+    }
+    void TearDown() override {
+        qputenv("TMPDIR", m_tmp);
+        qputenv("XDG_RUNTIME_DIR", m_runtime);
+        MailFixture::TearDown();
+    }
+    static unsigned Mode(const QString& path) {
+        struct stat st {};
+        return ::lstat(path.toLocal8Bit().constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+    }
+
+    QTemporaryDir shared, runtime;
+
+private:
+    QByteArray m_tmp, m_runtime;
+};
+
+TEST_P(SendMailPrivately, WritesTheAttachmentWhereOnlyTheUserCanReachIt) {
+    const bool handed = GetParam();
+    OpenTape("lesson.vln", {"1 2; 3 4"});
+    ASSERT_TRUE(frame->OnCommand(ID_FILE_SEND_MAIL));
+    ASSERT_EQ(mail.paths.size(), 1);
+    const QFileInfo sent(mail.paths[0]);
+    const QString folder = sent.absolutePath();
+    EXPECT_EQ(QFileInfo(folder).absolutePath(), QFileInfo(runtime.path()).absoluteFilePath());
+    EXPECT_TRUE(QFileInfo(folder).fileName().startsWith("vorlen-send-")) << folder.toStdString();
+    EXPECT_EQ(sent.fileName(), "lesson.vln");
+    EXPECT_EQ(Mode(folder), 0700u);
+    EXPECT_EQ(Mode(sent.filePath()), 0600u);
+
+    QFile notes(shared.filePath("notes.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::ReadOnly));
+    EXPECT_EQ(notes.readAll(), "my notes\n") << "written through a planted link";
+
+    // A second send gets a folder of its own.
+    ASSERT_TRUE(frame->OnCommand(ID_FILE_SEND_MAIL));
+    ASSERT_EQ(mail.paths.size(), 2);
+    EXPECT_NE(QFileInfo(mail.paths[1]).absolutePath(), folder);
+
+    // What no mail program took is removed at once; a taken file stays
+    // for the mail program to read.
+    mail.pending[0](handed);
+    EXPECT_EQ(QFileInfo::exists(folder), handed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SendMailPrivately, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                             return p.param ? "MailProgramTookIt" : "NoMailProgram";
+                         });
 
 } // namespace
