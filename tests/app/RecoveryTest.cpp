@@ -11,6 +11,7 @@
 #include "model/RecoveryStore.h"
 #include "qt/Dialog.h"
 #include "seams/ProcessState.h"
+#include "support/FilesAsFound.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,7 +21,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -293,24 +293,6 @@ TEST_F(Recovery, ACopyWhoseInfoNamesNoPlaceForADocumentComesBackUntitled) {
     EXPECT_EQ(ReadAll(dir.File("chosen.vln").toStdString()), Bytes({"5"}));
 }
 
-// Each of `paths` as found (a link not followed): mode, owner, and content
-// or target. What must stay as it was.
-std::map<std::string, std::string> Found(const std::vector<std::string>& paths) {
-    std::map<std::string, std::string> found;
-    for (const std::string& path : paths) {
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0) {
-            found[path] = "missing";
-            continue;
-        }
-        found[path] = std::to_string(st.st_mode) + " " + std::to_string(st.st_uid) + " " +
-                      (S_ISLNK(st.st_mode)   ? std::filesystem::read_symlink(path).string()
-                       : S_ISREG(st.st_mode) ? ReadAll(path)
-                                             : std::string());
-    }
-    return found;
-}
-
 // The folder of the test's files: nobody may pass through it.
 void OpenToNobody(const TempDir& dir) {
     ::chmod(std::filesystem::path(dir.File("x").toStdString()).parent_path().c_str(), 0777);
@@ -340,7 +322,7 @@ TEST_F(Recovery, ASlotAnotherUserPlantedIsLeftAloneAndTheStatusBarSaysWhere) {
               0);
     const std::vector<std::string> watched = {victim, named, planted.document, planted.info,
                                               planted.lock};
-    const auto before = Found(watched);
+    const auto before = test_support::FilesAsFound(watched);
 
     CAutosave& autosave = StartAutosave();
     OfferAnswer answer([](CRecoveryDlg& dlg) { Button(dlg, IDC_OK)->click(); });
@@ -353,7 +335,7 @@ TEST_F(Recovery, ASlotAnotherUserPlantedIsLeftAloneAndTheStatusBarSaysWhere) {
     fileDialog.answers.push_back(dir.File("mine.vln").toStdString());
     frame->OnFileSave();
     EXPECT_EQ(fileDialog.asked.size(), 1u);
-    EXPECT_EQ(Found(watched), before);
+    EXPECT_EQ(test_support::FilesAsFound(watched), before);
 }
 
 // A recovery folder that is a link, or another user's: a message says so,
@@ -385,10 +367,8 @@ TEST_P(RecoveryFolderRefused, IsNeitherReadNorWritten) {
     } else {
         ASSERT_EQ(plant(), 0);
     }
-    std::vector<std::string> watched = {shown, elsewhere};
-    for (const auto& e : std::filesystem::directory_iterator(elsewhere))
-        watched.push_back(e.path().string());
-    const auto before = Found(watched);
+    const std::string root = std::filesystem::path(elsewhere).parent_path().string();
+    const auto before = test_support::FilesAsFound(test_support::TreeOf(root));
 
     CAutosave& autosave = StartAutosave();
     OfferAnswer answer([](CRecoveryDlg& dlg) { Button(dlg, IDC_OK)->click(); });
@@ -402,10 +382,7 @@ TEST_P(RecoveryFolderRefused, IsNeitherReadNorWritten) {
     EXPECT_EQ(frame->statusBar()->currentMessage(),
               "Autosave is off: " + folder +
                   " is a symbolic link, not a folder, or another user's.");
-    EXPECT_EQ(Found(watched), before);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere),
-                            std::filesystem::directory_iterator()),
-              static_cast<long>(watched.size()) - 2);
+    EXPECT_EQ(test_support::FilesAsFound(test_support::TreeOf(root)), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RecoveryFolderRefused,

@@ -6,11 +6,11 @@
 #include "model/RecoveryWriter.h"
 #include "seams/ProcessState.h"
 #include "support/DocTestSupport.h"
+#include "support/FilesAsFound.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <map>
 #include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -26,6 +26,8 @@ using doc_test::TempDir;
 using doc_test::WriteFile;
 using seams_test::AsNobody;
 using seams_test::kNobody;
+using test_support::FilesAsFound;
+using test_support::TreeOf;
 
 namespace fs = std::filesystem;
 
@@ -346,37 +348,6 @@ mode_t Mode(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
-// Each of `paths` as found (a link not followed): type, mode, owner, and
-// content or target; "missing" when it is not there. What must stay as it
-// was.
-std::map<std::string, std::string> Found(const std::vector<std::string>& paths) {
-    std::map<std::string, std::string> found;
-    for (const std::string& path : paths) {
-        struct stat st {};
-        if (::lstat(path.c_str(), &st) != 0) {
-            found[path] = "missing";
-            continue;
-        }
-        std::string& value = found[path];
-        value = std::to_string(st.st_mode) + " " + std::to_string(st.st_uid) + " ";
-        if (S_ISLNK(st.st_mode))
-            value += "-> " + fs::read_symlink(path).string();
-        else if (S_ISREG(st.st_mode))
-            value += ReadFile(path);
-    }
-    return found;
-}
-
-// `root` and everything under it, links not followed.
-std::vector<std::string> Tree(const std::string& root) {
-    std::vector<std::string> paths = {root};
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(root, ec);
-         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
-        paths.push_back(it->path().string());
-    return paths;
-}
-
 // The files of a readable slot, written by hand by whoever runs this: what
 // a program stopped long ago, or someone else, left.
 void PlantSlot(const std::string& folder, const std::string& id, const std::string& infoPath) {
@@ -433,7 +404,7 @@ TEST_P(RefusedFolderTest, IsNeitherReadNorWritten) {
     } else {
         c.plant(folder, dir.File("state/elsewhere"));
     }
-    const auto before = Found(Tree(dir.Path().string()));
+    const auto before = FilesAsFound(TreeOf(dir.Path().string()));
 
     const RecoveryScan scan = ScanRecoveryFolder(folder);
     EXPECT_EQ(scan.folderError, FileError::NotPrivate);
@@ -441,7 +412,7 @@ TEST_P(RefusedFolderTest, IsNeitherReadNorWritten) {
     FileError why = FileError::None;
     EXPECT_FALSE(RecoveryFile::Create(folder, &why));
     EXPECT_EQ(why, FileError::NotPrivate);
-    EXPECT_EQ(Found(Tree(dir.Path().string())), before);
+    EXPECT_EQ(FilesAsFound(TreeOf(dir.Path().string())), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -597,14 +568,14 @@ TEST_P(OthersSlotTest, IsLeftAloneAndCounted) {
     ASSERT_EQ(AsNobody([&] { return plant(By::Them) ? 0 : 1; }), 0);
     // A slot of this user's own, left by a program that stopped.
     LeaveStale(folder, {{{Tape({"1"}), ""}}});
-    const auto before = Found({theirs.document, theirs.info, theirs.lock});
+    const auto before = FilesAsFound({theirs.document, theirs.info, theirs.lock});
 
     for (int start = 0; start < 2; ++start) {
         RecoveryScan scan = ScanRecoveryFolder(folder);
         ASSERT_EQ(scan.stale.size(), 1u);
         EXPECT_EQ(doc_test::Text(scan.stale[0].document.matrices.at(0)), "1");
         EXPECT_EQ(scan.othersSlots, 1);
-        EXPECT_EQ(Found({theirs.document, theirs.info, theirs.lock}), before);
+        EXPECT_EQ(FilesAsFound({theirs.document, theirs.info, theirs.lock}), before);
     }
     EXPECT_EQ(Mode(folder), 0700u);
 }
@@ -625,14 +596,14 @@ TEST_F(WithAnotherUser, ASlotOfTheUserWhoRanBeforeIsLeftAloneByTheNext) {
     ASSERT_EQ(::chown(folder.c_str(), kNobody, kNobody), 0);
     ::chmod(folder.c_str(), 0700);
     PlantSlot(folder, "5-5-5", dir.File("root.vln"));
-    const std::vector<std::string> files = Tree(folder);
-    const auto before = Found(files);
+    const std::vector<std::string> files = TreeOf(folder);
+    const auto before = FilesAsFound(files);
     EXPECT_EQ(AsNobody([&] {
                   const RecoveryScan scan = ScanRecoveryFolder(folder);
                   return scan.stale.empty() && scan.othersSlots == 1 ? 0 : 1;
               }),
               0);
-    EXPECT_EQ(Found(files), before);
+    EXPECT_EQ(FilesAsFound(files), before);
 }
 
 // The issue as it was met: another user planted a slot whose copy is a
@@ -650,7 +621,7 @@ TEST_F(WithAnotherUser, APlantedSlotWithALinkTouchesNothingOfTheUsers) {
                   return ::symlink(victim.c_str(), planted.document.c_str()) == 0 ? 0 : 1;
               }),
               0);
-    const auto before = Found({victim, named, planted.document, planted.info, planted.lock});
+    const auto before = FilesAsFound({victim, named, planted.document, planted.info, planted.lock});
 
     RecoveryScan scan = ScanRecoveryFolder(folder);
     EXPECT_TRUE(scan.stale.empty());
@@ -659,7 +630,7 @@ TEST_F(WithAnotherUser, APlantedSlotWithALinkTouchesNothingOfTheUsers) {
     ASSERT_TRUE(file);
     ASSERT_EQ(file->Write(Bytes(Tape({"5"})), ""), FileError::None);
     file.reset();
-    EXPECT_EQ(Found({victim, named, planted.document, planted.info, planted.lock}), before);
+    EXPECT_EQ(FilesAsFound({victim, named, planted.document, planted.info, planted.lock}), before);
 }
 
 // -- Left by writes that were cut short
