@@ -68,11 +68,14 @@ void CAutosave::WriteNow() {
     if (!m_writer) {
         if (m_slotFailed)
             return;
-        auto file = RecoveryFile::Create(m_folder.toStdString());
+        FileError why = FileError::None;
+        auto file = RecoveryFile::Create(m_folder.toStdString(), &why);
         if (!file) {
             m_slotFailed = true;
-            if (m_report)
-                m_report("Autosave cannot write to " + m_folder + ".");
+            Report(why == FileError::NotPrivate
+                       ? "Autosave is off: " + m_folder +
+                             " is a symbolic link, not a folder, or another user's."
+                       : "Autosave cannot write to " + m_folder + ".");
             return;
         }
         m_writer = std::make_unique<RecoveryWriter>(std::move(file));
@@ -92,11 +95,16 @@ void CAutosave::CheckLastWrite() {
         m_reported = false;
         return;
     }
-    if (!m_reported && m_report)
-        m_report("Autosave cannot write to " + m_folder + ".");
+    if (!m_reported)
+        Report("Autosave cannot write to " + m_folder + ".");
     m_reported = true;
     // Written again at the next chance, even when unchanged.
     m_lastBytes.clear();
+}
+
+void CAutosave::Report(const QString& text) const {
+    if (m_report)
+        m_report(text);
 }
 
 void CAutosave::Adopt(std::unique_ptr<RecoveryFile> file) {

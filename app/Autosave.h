@@ -50,6 +50,8 @@ public:
     // What is told of a copy that could not be written (once, until a
     // write succeeds again).
     void SetReporter(std::function<void(const QString&)> report) { m_report = std::move(report); }
+    // Tells `text` the way a copy that could not be written is told.
+    void Report(const QString& text) const;
 
 private:
     void WriteNow();

@@ -24,6 +24,16 @@ QString Line(const StaleRecovery& stale) {
 
 bool OfferRecovery(CMainFrame& frame, CAutosave& autosave, const QString& folder) {
     RecoveryScan scan = ScanRecoveryFolder(folder.toStdString());
+    if (scan.folderError == FileError::NotPrivate) {
+        AfxMessageBox("The recovery folder\n" + folder.toStdString() +
+                          "\nis a symbolic link, not a folder, or another user's. Vorlen neither "
+                          "reads it nor keeps copies of unsaved work in it. Remove or rename "
+                          "it: Vorlen then makes a folder of your own there.",
+                      MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    if (scan.othersSlots > 0)
+        autosave.Report("Recovery copies of another user were left alone in " + folder + ".");
     if (!scan.damaged.empty()) {
         std::string text = "These recovery files could not be read. They were kept aside as:";
         for (const std::string& path : scan.damaged)

@@ -1,7 +1,9 @@
 // The offer on start of the work a stopped program left unsaved in the
-// recovery folder (model/RecoveryStore.h). Copies that cannot be read are
-// reported with the names they were moved aside to. The readable ones are
-// offered together (CRecoveryDlg):
+// recovery folder (model/RecoveryStore.h). A folder that is a link or
+// another user's is not used, and a message says so; copies of another user
+// are left alone, and the status bar says where. Copies that cannot be read
+// are reported with the names they were moved aside to. The readable ones
+// are offered together (CRecoveryDlg):
 //  - Recover: the newest comes back into the window, marked modified and
 //    titled with its document's name (Save saves to its file); its copy is
 //    kept, and written on, until the document is saved. The others, if

@@ -1,10 +1,12 @@
 #include "model/Document.h"
 
 #include "model/Archive.h"
+#include "model/FileSource.h"
 #include "seams/FileDialog.h"
 #include "seams/FileIO.h"
 #include "seams/LongWork.h"
 #include "seams/MessageBox.h"
+#include "seams/PrivateFiles.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -50,24 +52,6 @@ std::string OpenErrorText(FileError e, const std::string& path) {
 
 const std::string kDocumentExtension = ".vln";
 
-// An open file as the source of a reading archive.
-class FileSource : public ArchiveSource {
-public:
-    explicit FileSource(ReadableFile& file) : m_file(file) {}
-    std::size_t Size() const override { return static_cast<std::size_t>(m_file.Size()); }
-    void Read(std::size_t offset, char* out, std::size_t n) override {
-        std::size_t got = 0;
-        if (m_file.ReadAt(offset, out, n, got) != FileError::None)
-            throw std::runtime_error("the file cannot be read");
-        // The file became shorter while it was read.
-        if (got < n)
-            throw ArchiveError(ArchiveError::Kind::EndOfFile, "the file ends early");
-    }
-
-private:
-    ReadableFile& m_file;
-};
-
 } // namespace
 
 std::string SaveErrorText(FileError e, const std::string& path) {
@@ -80,6 +64,12 @@ std::string SaveErrorText(FileError e, const std::string& path) {
         return WithPath("%1 could not be written completely; the whole document was kept in ",
                         path) +
                SaveCopyPath(path) + ".";
+    case FileError::NotPrivate:
+        return WithPath("Unable to write to %1: the whole document is first written to ", path) +
+               UserCacheFolderPath() +
+               ", which must be a folder of yours alone, but it is a symbolic link, not a "
+               "folder, or another user's. Remove or rename it, or save the document in a "
+               "folder where you may create files.";
     default:
         return "Failed to save document.";
     }

@@ -1,6 +1,8 @@
 #include "model/RecoveryStore.h"
 
 #include "model/Archive.h"
+#include "model/FileSource.h"
+#include "seams/PrivateFiles.h"
 
 #include <algorithm>
 #include <atomic>
@@ -22,37 +24,39 @@ constexpr std::string_view kDocumentSuffix = ".vln";
 constexpr std::string_view kLockSuffix = ".lock";
 constexpr std::string_view kInfoSuffix = ".info";
 constexpr std::string_view kDamagedSuffix = ".damaged";
+// An info file is its header and one path.
+constexpr long long kMaxInfoBytes = 64 * 1024;
 
 bool Exists(const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-// Makes `folder` and the folders above it.
-bool MakeFolders(const std::string& folder) {
-    if (folder.empty() || Exists(folder))
-        return true;
-    const auto slash = folder.find_last_of('/');
-    if (slash != std::string::npos && slash > 0 && !MakeFolders(folder.substr(0, slash)))
-        return false;
-    return ::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
+// Whether the file at `path` (a link itself, not what it leads to) is
+// another user's.
+bool IsOthers(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && st.st_uid != ::geteuid();
 }
 
-// The ids of the slots in `folder` that have a file with this suffix.
-std::vector<std::string> IdsWith(const std::string& folder, std::string_view suffix) {
+// The ids of the slots in `folder`: those with a document, info or lock
+// file, sorted.
+std::vector<std::string> SlotIds(const std::string& folder) {
     std::vector<std::string> ids;
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
         return ids;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view name = entry->d_name;
-        if (name.size() > kPrefix.size() + suffix.size() && name.starts_with(kPrefix) &&
-            name.ends_with(suffix))
-            ids.emplace_back(
-                name.substr(kPrefix.size(), name.size() - kPrefix.size() - suffix.size()));
+        for (const std::string_view suffix : {kDocumentSuffix, kInfoSuffix, kLockSuffix})
+            if (name.size() > kPrefix.size() + suffix.size() && name.starts_with(kPrefix) &&
+                name.ends_with(suffix))
+                ids.emplace_back(
+                    name.substr(kPrefix.size(), name.size() - kPrefix.size() - suffix.size()));
     }
     ::closedir(dir);
     std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     return ids;
 }
 
@@ -79,30 +83,36 @@ std::string MoveAside(const std::string& path) {
 enum class SlotState { Readable, Damaged, Empty };
 
 SlotState ReadSlot(StaleRecovery& slot) {
-    std::string bytes;
-    const FileError e = ReadWholeFile(slot.names.document, bytes);
+    ReadableFile file;
+    const FileError e = file.Open(slot.names.document, kMaxReadBytes, FileKind::Private);
     if (e == FileError::NotFound)
         return SlotState::Empty;
-    if (e != FileError::None || bytes.empty())
+    if (e != FileError::None || file.Size() == 0)
         return SlotState::Damaged;
     try {
-        slot.document = DecodeDocument(bytes);
+        // Read as a document is opened: bytes after it are never loaded.
+        FileSource source(file);
+        Archive ar(source);
+        SerializeDocument(ar, slot.document.matrices, slot.document.memories);
     } catch (const std::exception&) {
         return SlotState::Damaged;
     }
     // Without its info (the first write stopped between the two files)
     // the copy is taken for an untitled document.
     std::string info;
-    const FileError infoError = ReadWholeFile(slot.names.info, info);
+    const FileError infoError =
+        ReadWholeFile(slot.names.info, info, kMaxInfoBytes, FileKind::Private);
     if (infoError == FileError::None) {
         if (!info.starts_with(kInfoHeader))
             return SlotState::Damaged;
         slot.documentPath = info.substr(kInfoHeader.size());
+        if (!IsRecoverablePath(slot.documentPath))
+            slot.documentPath.clear();
     } else if (infoError != FileError::NotFound) {
         return SlotState::Damaged;
     }
     struct stat st {};
-    if (::stat(slot.names.document.c_str(), &st) == 0)
+    if (::lstat(slot.names.document.c_str(), &st) == 0)
         slot.time = st.st_mtime;
     return SlotState::Readable;
 }
@@ -119,11 +129,20 @@ void RemoveCopy(const RecoveryNames& names) {
 // -- RecoveryLock
 
 RecoveryLock RecoveryLock::TryLock(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    return fd < 0 ? RecoveryLock() : Take(fd, path);
+}
+
+RecoveryLock RecoveryLock::Take(int fd, const std::string& path) {
     RecoveryLock lock;
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return lock;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    // Locked first, then checked to be the file still under the name: a
+    // scan that took it for a leftover and removed it leaves the name to
+    // another file, or none.
+    struct stat st {};
+    struct stat named {};
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_uid != ::geteuid() || ::lstat(path.c_str(), &named) != 0 ||
+        st.st_dev != named.st_dev || st.st_ino != named.st_ino) {
         ::close(fd);
         return lock;
     }
@@ -167,27 +186,29 @@ RecoveryNames RecoveryNames::For(const std::string& folder, const std::string& i
 
 // -- RecoveryFile
 
-std::unique_ptr<RecoveryFile> RecoveryFile::Create(const std::string& folder) {
-    if (!MakeFolders(folder))
+std::unique_ptr<RecoveryFile> RecoveryFile::Create(const std::string& folder, FileError* why) {
+    const auto failed = [why](FileError e) {
+        if (why)
+            *why = e;
         return nullptr;
+    };
+    if (const FileError e = PreparePrivateFolder(folder); e != FileError::None)
+        return failed(e);
     for (int attempt = 0; attempt < 100; ++attempt) {
         RecoveryNames names = RecoveryNames::For(folder, NewId());
         // A new lock file of our own: no other slot can have the name.
-        const int fd = ::open(names.lock.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        const int fd =
+            ::open(names.lock.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
-            return nullptr;
+            return failed(FileErrorFromErrno(errno));
         }
-        ::close(fd);
-        RecoveryLock lock = RecoveryLock::TryLock(names.lock);
-        if (!lock.Locked()) {
-            ::unlink(names.lock.c_str());
-            return nullptr;
-        }
-        return std::make_unique<RecoveryFile>(std::move(names), std::move(lock));
+        RecoveryLock lock = RecoveryLock::Take(fd, names.lock);
+        if (lock.Locked())
+            return std::make_unique<RecoveryFile>(std::move(names), std::move(lock));
     }
-    return nullptr;
+    return failed(FileError::Other);
 }
 
 RecoveryFile::RecoveryFile(RecoveryNames names, RecoveryLock lock)
@@ -201,12 +222,13 @@ RecoveryFile::~RecoveryFile() {
 
 FileError RecoveryFile::Write(const std::string& documentBytes, const std::string& documentPath) {
     std::lock_guard guard(m_mutex);
-    if (const FileError e = WriteFileAtomically(m_names.document, documentBytes);
+    if (const FileError e = WriteFileAtomically(m_names.document, documentBytes, FileKind::Private);
         e != FileError::None)
         return e;
     if (m_infoWritten && m_infoPath == documentPath)
         return FileError::None;
-    const FileError e = WriteFileAtomically(m_names.info, std::string(kInfoHeader) + documentPath);
+    const FileError e = WriteFileAtomically(m_names.info, std::string(kInfoHeader) + documentPath,
+                                            FileKind::Private);
     if (e == FileError::None) {
         m_infoWritten = true;
         m_infoPath = documentPath;
@@ -231,52 +253,67 @@ std::string StaleRecovery::Title() const {
 
 RecoveryScan ScanRecoveryFolder(const std::string& folder) {
     RecoveryScan scan;
-    for (const std::string& id : IdsWith(folder, kDocumentSuffix)) {
+    if (!Exists(folder))
+        return scan;
+    scan.folderError = PreparePrivateFolder(folder);
+    if (scan.folderError != FileError::None)
+        return scan;
+    RemoveStaleSaveTemps(folder);
+    for (const std::string& id : SlotIds(folder)) {
         StaleRecovery slot;
         slot.names = RecoveryNames::For(folder, id);
-        slot.lock = RecoveryLock::TryLock(slot.names.lock);
+        const RecoveryNames& names = slot.names;
+        if (IsOthers(names.document) || IsOthers(names.info) || IsOthers(names.lock)) {
+            ++scan.othersSlots;
+            continue;
+        }
+        slot.lock = RecoveryLock::TryLock(names.lock);
         if (!slot.lock.Locked())
             continue; // a running program's
+        if (!Exists(names.document)) {
+            // What a stopped program left without a copy.
+            ::unlink(names.info.c_str());
+            slot.lock.RemoveAndRelease();
+            continue;
+        }
         switch (ReadSlot(slot)) {
         case SlotState::Readable:
             scan.stale.push_back(std::move(slot));
             break;
         case SlotState::Damaged: {
-            const std::string moved = MoveAside(slot.names.document);
-            if (Exists(slot.names.info))
-                MoveAside(slot.names.info);
-            scan.damaged.push_back(moved.empty() ? slot.names.document : moved);
+            const std::string moved = MoveAside(names.document);
+            if (Exists(names.info))
+                MoveAside(names.info);
+            scan.damaged.push_back(moved.empty() ? names.document : moved);
             slot.lock.RemoveAndRelease();
             break;
         }
         case SlotState::Empty:
             // Discarded or recovered by another copy while this one looked.
-            if (!Exists(slot.names.document))
+            if (!Exists(names.document))
                 slot.lock.RemoveAndRelease();
             break;
         }
-    }
-    // What stopped programs left without a copy: lone info and lock files.
-    for (const std::string& id : IdsWith(folder, kLockSuffix)) {
-        const RecoveryNames names = RecoveryNames::For(folder, id);
-        if (Exists(names.document))
-            continue;
-        RecoveryLock lock = RecoveryLock::TryLock(names.lock);
-        if (!lock.Locked())
-            continue;
-        ::unlink(names.info.c_str());
-        lock.RemoveAndRelease();
-    }
-    for (const std::string& id : IdsWith(folder, kInfoSuffix)) {
-        const RecoveryNames names = RecoveryNames::For(folder, id);
-        if (Exists(names.document) || Exists(names.lock))
-            continue;
-        ::unlink(names.info.c_str());
     }
     std::stable_sort(
         scan.stale.begin(), scan.stale.end(),
         [](const StaleRecovery& a, const StaleRecovery& b) { return a.time > b.time; });
     return scan;
+}
+
+bool IsRecoverablePath(const std::string& path) {
+    if (path.size() < 2 || path.front() != '/' || std::any_of(path.begin(), path.end(), [](char c) {
+            const auto u = static_cast<unsigned char>(c);
+            return u < 0x20 || u == 0x7f;
+        }))
+        return false;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0)
+        return S_ISREG(st.st_mode);
+    if (errno != ENOENT)
+        return false;
+    const std::string folder = path.substr(0, std::max<std::size_t>(path.find_last_of('/'), 1));
+    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 void DiscardRecovery(StaleRecovery& stale) {

@@ -10,6 +10,12 @@
 // Slots whose lock nobody holds were left by a program that stopped: they
 // are the stale ones, offered on the next start. The time of a slot is the
 // time its document file was last written.
+//
+// The folder is this user's alone (mode 0700) and so is every file in it
+// (0600): a folder that is a symbolic link or another user's is not used,
+// the files are never opened through a link, and a slot with a file of
+// another user (left by a run as another user with the same home) is left
+// alone: never offered, written nor removed.
 #pragma once
 
 #include "model/DocumentFile.h"
@@ -26,8 +32,13 @@ class RecoveryLock {
 public:
     RecoveryLock() = default;
     // Opens (creating) and locks `path` without waiting; an unlocked
-    // RecoveryLock when another process holds it or it cannot be opened.
+    // RecoveryLock when another process holds it or it cannot be opened,
+    // and when the name is a symbolic link or not this user's regular file.
     static RecoveryLock TryLock(const std::string& path);
+    // Locks the file just opened as `fd` at `path` (taking the descriptor)
+    // when the name still leads to it: unlocked when another process holds
+    // it or took it away meanwhile.
+    static RecoveryLock Take(int fd, const std::string& path);
     RecoveryLock(RecoveryLock&& other) noexcept;
     RecoveryLock& operator=(RecoveryLock&& other) noexcept;
     RecoveryLock(const RecoveryLock&) = delete;
@@ -57,9 +68,11 @@ struct RecoveryNames {
 class RecoveryFile {
 public:
     // A new slot with an id no other slot has, its lock taken, in `folder`
-    // (created when missing). Null when the folder cannot be made or the
-    // lock file cannot be created.
-    static std::unique_ptr<RecoveryFile> Create(const std::string& folder);
+    // (made ready by PreparePrivateFolder: created when missing, closed to
+    // others). Null when the folder cannot be made or is not this user's
+    // alone, or the lock file cannot be created; the cause is put in `why`.
+    static std::unique_ptr<RecoveryFile> Create(const std::string& folder,
+                                                FileError* why = nullptr);
     // Takes over a slot found stale (its lock is then held by this one).
     RecoveryFile(RecoveryNames names, RecoveryLock lock);
     // Removes the slot's files: the program ends normally.
@@ -69,7 +82,8 @@ public:
 
     // Replaces the copy with `documentBytes`, for the document at
     // `documentPath` (empty: untitled). Each file is replaced atomically
-    // (a temporary written, flushed and renamed); the document is written
+    // (a temporary written, flushed and renamed) as a private file (mode
+    // 0600, never through a link: NotPrivate); the document is written
     // before its info, so a slot never names a newer document than it holds.
     FileError Write(const std::string& documentBytes, const std::string& documentPath);
     // Removes the copy (the document was saved, or closed without saving);
@@ -92,8 +106,10 @@ private:
 struct StaleRecovery {
     RecoveryNames names;
     RecoveryLock lock;
-    std::string documentPath; // empty: the document was untitled
-    std::time_t time = 0;     // when the copy was last written
+    // Empty: the document was untitled, or its info named no place a
+    // document may be (IsRecoverablePath); Save then asks for a name.
+    std::string documentPath;
+    std::time_t time = 0; // when the copy was last written
     DocumentData document;
 
     // The document's name as its window showed it: the file name, or
@@ -106,12 +122,26 @@ struct RecoveryScan {
     // Copies that could not be read, each moved aside (renamed with
     // ".damaged" added) and named here by its new path.
     std::vector<std::string> damaged;
+    // How many slots had a file of another user and were left alone.
+    int othersSlots = 0;
+    // Why the folder was not looked into: NotPrivate when it is a symbolic
+    // link, not a folder, or another user's.
+    FileError folderError = FileError::None;
 };
 
-// The stale slots of `folder`. A copy that cannot be read (missing info,
-// truncated or damaged document) is moved aside, never deleted; a lock
-// file left without a copy is removed. A missing folder has none.
+// The stale slots of `folder`, once it is made this user's alone
+// (PreparePrivateFolder; a missing folder has none and is not created). A
+// copy is read as a document is opened: bytes after it are never loaded. A
+// copy that cannot be read (missing info, truncated or damaged document, a
+// link) is moved aside, never deleted; a lock file left without a copy is
+// removed, and so are the temporary files of writes that were cut short
+// (RemoveStaleSaveTemps).
 RecoveryScan ScanRecoveryFolder(const std::string& folder);
+
+// Whether a recovered copy may be saved to `path`, the one its info names:
+// an absolute path without control characters, naming a regular file or a
+// missing one in an existing folder.
+bool IsRecoverablePath(const std::string& path);
 
 // Deletes a stale slot's files ("Discard").
 void DiscardRecovery(StaleRecovery& stale);

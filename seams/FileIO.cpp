@@ -58,21 +58,23 @@ bool SameInode(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Removes the temporary files earlier saves of this document left: ours and
-// not locked by any process. A save holds its temporary locked from before
-// anyone could take it for a leftover (CreateLockedTemp) until it is renamed
-// or removed, so an unlocked one is an interrupted save's, however recent.
-// The lock is held while removing, and only a file still found under the
-// name is removed (not one renamed into place or replaced meanwhile).
-void RemoveStaleTemps(const std::string& path) {
-    const std::string folder = FolderOf(path);
-    const std::string prefix = NameOf(SaveTempPrefix(path));
+constexpr char kSaveTempMark[] = ".vorlen-save-";
+constexpr std::size_t kUniqueLetters = 6;
+
+// Removes the temporary files of saves in `folder` whose names `isTemp`
+// accepts: ours and not locked by any process. A save holds its temporary
+// locked from before anyone could take it for a leftover (CreateLockedTemp)
+// until it is renamed or removed, so an unlocked one is an interrupted
+// save's, however recent. The lock is held while removing, and only a file
+// still found under the name is removed (not one renamed into place or
+// replaced meanwhile).
+template <typename IsTemp> void RemoveUnlockedTemps(const std::string& folder, IsTemp isTemp) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
         return;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
-        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+        if (!isTemp(name))
             continue;
         const std::string temp = folder + "/" + name;
         const int fd = ::open(temp.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -87,6 +89,15 @@ void RemoveStaleTemps(const std::string& path) {
         ::close(fd);
     }
     ::closedir(dir);
+}
+
+// Removes the temporary files earlier saves of this document left.
+void RemoveStaleTemps(const std::string& path) {
+    const std::string prefix = NameOf(SaveTempPrefix(path));
+    RemoveUnlockedTemps(FolderOf(path), [&](const std::string& name) {
+        return name.size() == prefix.size() + kUniqueLetters &&
+               name.compare(0, prefix.size(), prefix) == 0;
+    });
 }
 
 // Creates a new file named `prefix` and six random letters or digits, with
@@ -104,7 +115,7 @@ int CreateUniqueFile(std::string& name, const std::string& prefix, mode_t mode) 
                        std::chrono::steady_clock::now().time_since_epoch().count()) ^
                    (++counter << 40) ^ static_cast<std::uint64_t>(::getpid());
         name = prefix;
-        for (int i = 0; i < 6; ++i, bits /= sizeof kLetters - 1)
+        for (std::size_t i = 0; i < kUniqueLetters; ++i, bits /= sizeof kLetters - 1)
             name += kLetters[bits % (sizeof kLetters - 1)];
         const int fd =
             ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
@@ -255,7 +266,7 @@ int WriteAllBytes(int fd, const std::string& bytes) {
 }
 
 std::string SaveTempPrefix(const std::string& path) {
-    return FolderOf(path) + "/." + NameOf(path) + ".vorlen-save-";
+    return FolderOf(path) + "/." + NameOf(path) + kSaveTempMark;
 }
 
 std::string SaveCopyPath(const std::string& path) {
@@ -263,6 +274,14 @@ std::string SaveCopyPath(const std::string& path) {
     if (CanCreateIn(FolderOf(real)))
         return real + ".vorlen-copy";
     return UserCacheFolderPath() + "/" + NameOf(real) + ".vorlen-copy";
+}
+
+void RemoveStaleSaveTemps(const std::string& folder) {
+    const std::size_t mark = sizeof kSaveTempMark - 1;
+    RemoveUnlockedTemps(folder, [&](const std::string& name) {
+        return name.size() > 1 + mark + kUniqueLetters && name.front() == '.' &&
+               name.compare(name.size() - kUniqueLetters - mark, mark, kSaveTempMark) == 0;
+    });
 }
 
 std::uint64_t FileBytesRead() {
@@ -280,24 +299,29 @@ ReadableFile::~ReadableFile() {
         ::close(m_fd);
 }
 
-FileError ReadableFile::Open(const std::string& path, long long maxBytes) {
+FileError ReadableFile::Open(const std::string& path, long long maxBytes, FileKind kind) {
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
     m_size = 0;
+    const bool isPrivate = kind == FileKind::Private;
     // Not blocking: opening a pipe would otherwise wait for a writer.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd =
+        ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (isPrivate ? O_NOFOLLOW : 0));
     if (fd < 0)
-        return FileErrorFromErrno(errno);
+        return isPrivate && errno == ELOOP ? FileError::NotPrivate : FileErrorFromErrno(errno);
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int e = errno;
         ::close(fd);
         return FileErrorFromErrno(e);
     }
-    if (!S_ISREG(st.st_mode) || st.st_size > maxBytes) {
+    const FileError refused = isPrivate && st.st_uid != ::geteuid() ? FileError::NotPrivate
+                              : !S_ISREG(st.st_mode) || st.st_size > maxBytes ? FileError::Other
+                                                                              : FileError::None;
+    if (refused != FileError::None) {
         ::close(fd);
-        return FileError::Other;
+        return refused;
     }
     m_fd = fd;
     m_size = static_cast<std::uint64_t>(st.st_size);
@@ -322,9 +346,10 @@ FileError ReadableFile::ReadAt(std::uint64_t offset, char* out, std::size_t n, s
     return FileError::None;
 }
 
-FileError ReadWholeFile(const std::string& path, std::string& bytes, long long maxBytes) {
+FileError ReadWholeFile(const std::string& path, std::string& bytes, long long maxBytes,
+                        FileKind kind) {
     ReadableFile file;
-    if (const FileError e = file.Open(path, maxBytes); e != FileError::None)
+    if (const FileError e = file.Open(path, maxBytes, kind); e != FileError::None)
         return e;
     try {
         std::string data;
@@ -349,10 +374,16 @@ FileError ReadWholeFile(const std::string& path, std::string& bytes, long long m
     }
 }
 
-FileError WriteFileAtomically(const std::string& requested, const std::string& bytes) {
-    const std::string path = FollowLinks(requested);
+FileError WriteFileAtomically(const std::string& requested, const std::string& bytes,
+                              FileKind kind) {
+    const bool isPrivate = kind == FileKind::Private;
+    // A private file's name is taken as it is: what stands there is looked
+    // at, not followed, and the rename below replaces the name itself.
+    const std::string path = isPrivate ? requested : FollowLinks(requested);
     struct stat st {};
-    const bool exists = ::stat(path.c_str(), &st) == 0;
+    const bool exists = (isPrivate ? ::lstat(path.c_str(), &st) : ::stat(path.c_str(), &st)) == 0;
+    if (exists && isPrivate && (S_ISLNK(st.st_mode) || st.st_uid != ::geteuid()))
+        return FileError::NotPrivate;
     if (exists && !S_ISREG(st.st_mode))
         return FileError::Other;
     // Renaming would replace a file without regard to whether it could be
@@ -366,6 +397,8 @@ FileError WriteFileAtomically(const std::string& requested, const std::string& b
     // copy is made in the private cache folder instead, and the content is
     // written into the file itself.
     const bool beside = !exists || CanCreateIn(FolderOf(path));
+    if (isPrivate && !beside)
+        return FileError::AccessDenied;
     std::string tempFor = path;
     if (!beside) {
         if (const FileError e = PrepareUserCacheFolder(tempFor); e != FileError::None)
@@ -373,12 +406,12 @@ FileError WriteFileAtomically(const std::string& requested, const std::string& b
         tempFor += "/" + NameOf(path);
     }
     RemoveStaleTemps(tempFor);
-    // A new file is created with the usual permissions of a document, as
-    // the umask allows; one that replaces a file is private until it has
-    // been given that file's permissions.
+    // A new document is created with the usual permissions of a document,
+    // as the umask allows; a file that replaces one is private until it has
+    // been given that file's permissions, and a private file stays so.
     std::string temp;
     int error = 0;
-    const int fd = CreateLockedTemp(tempFor, exists ? 0600 : 0666, temp, error);
+    const int fd = CreateLockedTemp(tempFor, exists || isPrivate ? 0600 : 0666, temp, error);
     if (fd < 0)
         return FileErrorFromErrno(error);
     // The temporary is removed while still locked, so no cleanup meets it
@@ -394,10 +427,11 @@ FileError WriteFileAtomically(const std::string& requested, const std::string& b
         return fail(errno);
     // The replaced file's owner and group: where they cannot be given to
     // the new file, the content goes into the existing file instead.
-    if (exists && (!beside || !KeepOwner(fd, st)))
+    if (!isPrivate && exists && (!beside || !KeepOwner(fd, st)))
         return WriteInPlace(path, st, temp, fd, bytes);
-    // Keep the permissions of the file being replaced.
-    if (exists && ::fchmod(fd, st.st_mode & 07777) != 0)
+    // Keep the permissions of the document being replaced; a private file
+    // is 0600 whatever the umask left of that.
+    if ((exists || isPrivate) && ::fchmod(fd, isPrivate ? 0600 : st.st_mode & 07777) != 0)
         return fail(errno);
     // Renamed while still locked, then closed.
     if (::rename(temp.c_str(), path.c_str()) != 0)

@@ -17,10 +17,21 @@ enum class FileError {
     // way: the file may be incomplete, the whole content is in
     // SaveCopyPath(path).
     PartlyWritten,
-    // A folder that must be this user's alone is a symbolic link, not a
-    // folder, or another user's.
+    // A folder or file that must be this user's alone is a symbolic link,
+    // not what it should be, or another user's.
     NotPrivate,
     Other,
+};
+
+// Whose file a path may lead to.
+enum class FileKind {
+    // A document: a symbolic link at the name is followed, and any file this
+    // user may read or write is taken.
+    Document,
+    // A file of this user's alone (a recovery copy): a symbolic link at the
+    // name is never followed and a file of another user is never taken
+    // (FileError::NotPrivate); it is written with mode 0600.
+    Private,
 };
 
 // The largest file ReadWholeFile reads or ReadableFile opens: far beyond any
@@ -31,7 +42,7 @@ inline constexpr long long kMaxReadBytes = 512LL << 20;
 // a device would block or never end), and only up to kMaxReadBytes; memory
 // running out while reading is a failure, not an abort.
 FileError ReadWholeFile(const std::string& path, std::string& bytes,
-                        long long maxBytes = kMaxReadBytes);
+                        long long maxBytes = kMaxReadBytes, FileKind kind = FileKind::Document);
 
 // A regular file opened for reading in pieces, so that a reader takes only
 // the bytes it needs however long the file is. The same checks as
@@ -43,7 +54,8 @@ public:
     ReadableFile(const ReadableFile&) = delete;
     ReadableFile& operator=(const ReadableFile&) = delete;
 
-    FileError Open(const std::string& path, long long maxBytes = kMaxReadBytes);
+    FileError Open(const std::string& path, long long maxBytes = kMaxReadBytes,
+                   FileKind kind = FileKind::Document);
     // The file's length when it was opened.
     std::uint64_t Size() const { return m_size; }
     // Reads up to `n` bytes at `offset` into `out`, fewer only where the file
@@ -89,7 +101,19 @@ int WriteAllBytes(int fd, const std::string& bytes);
 // SaveCopyPath(path) and PartlyWritten returned. Temporary files that
 // earlier saves of a document of the same name left in that place
 // (interrupted: no save holds them locked) are removed.
-FileError WriteFileAtomically(const std::string& path, const std::string& bytes);
+//
+// A FileKind::Private file is written only beside itself and never into:
+// NotPrivate when the name is a symbolic link or another user's file, and
+// the file that replaces it (or the new one) has mode 0600 whatever the
+// umask.
+FileError WriteFileAtomically(const std::string& path, const std::string& bytes,
+                              FileKind kind = FileKind::Document);
+
+// Removes the temporary files that interrupted saves left in `folder`
+// (".NAME.vorlen-save-XXXXXX" of any NAME), as WriteFileAtomically does for
+// the file it writes: only this user's regular files that no process holds
+// locked.
+void RemoveStaleSaveTemps(const std::string& folder);
 
 // The name of the temporary file a save of `path` writes first, without its
 // six unique characters: ".NAME.vorlen-save-" in the same folder.

@@ -118,6 +118,15 @@ FileError PrepareUserCacheFolder(std::string& folder) {
     const std::string path = UserCacheFolderPath();
     if (path.empty())
         return FileError::NotFound;
+    if (const FileError e = PreparePrivateFolder(path); e != FileError::None)
+        return e;
+    folder = path;
+    return FileError::None;
+}
+
+FileError PreparePrivateFolder(const std::string& path) {
+    if (!IsAbsolute(path.c_str()))
+        return FileError::BadPath;
     if (const int e = MakeFolders(path))
         return FileErrorFromErrno(e);
     struct stat st {};
@@ -129,10 +138,7 @@ FileError PrepareUserCacheFolder(std::string& folder) {
     // closed to them before anything private goes in.
     const int e = (st.st_mode & 07777) != 0700 && ::fchmod(fd, 0700) != 0 ? errno : 0;
     ::close(fd);
-    if (e)
-        return FileErrorFromErrno(e);
-    folder = path;
-    return FileError::None;
+    return e ? FileErrorFromErrno(e) : FileError::None;
 }
 
 FileError MakePrivateFolder(std::string& folder) {

@@ -24,6 +24,13 @@ std::string UserCacheFolderPath();
 // not a folder, or another user's (it is left as it is); the cause otherwise.
 FileError PrepareUserCacheFolder(std::string& folder);
 
+// Makes `folder` (an absolute path) ready for private files, as
+// PrepareUserCacheFolder does the cache folder: created with the missing
+// folders above it (mode 0700) when missing; a real folder of this user is
+// closed to group and others; FileError::NotPrivate, and left as it is, when
+// it is a symbolic link, not a folder, or another user's.
+FileError PreparePrivateFolder(const std::string& folder);
+
 // The names of the folders MakePrivateFolder makes: this and six random
 // letters or digits.
 inline constexpr char kPrivateFolderPrefix[] = "vorlen-send-";

@@ -10,14 +10,19 @@
 #include "app/VorlenApp.h"
 #include "model/RecoveryStore.h"
 #include "qt/Dialog.h"
+#include "seams/ProcessState.h"
+#include "support/FilesAsFound.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace shell_test;
 using namespace std::chrono_literals;
@@ -236,8 +241,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, RecoveryLater,
                          ByName());
 
 TEST_F(Recovery, OfSeveralTheNewestIsRecoveredAndTheOthersAreKeptAndNamed) {
-    LeaveCopy(folder, "1-1-1", {"1"}, "/x/old.vln", 3600s);
-    LeaveCopy(folder, "2-2-2", {"2"}, "/x/new.vln", 60s);
+    LeaveCopy(folder, "1-1-1", {"1"}, dir.File("old.vln").toStdString(), 3600s);
+    LeaveCopy(folder, "2-2-2", {"2"}, dir.File("new.vln").toStdString(), 60s);
     LeaveCopy(folder, "3-3-3", {"3"}, "", 7200s);
     CAutosave& autosave = StartAutosave();
     OfferAnswer answer([](CRecoveryDlg& dlg) { Button(dlg, IDC_OK)->click(); });
@@ -266,6 +271,124 @@ TEST_F(Recovery, ADamagedCopyIsReportedKeptAsideAndTheStartGoesOn) {
     EXPECT_TRUE(std::filesystem::exists(bad.document + ".damaged"));
     EXPECT_TRUE(doc.m_matrices.empty());
 }
+
+// -- What others left in the folder
+
+// A copy whose info names no place a document may be (here with a line
+// break after the name of an existing file) comes back untitled: Save asks
+// where, and that file is not written.
+TEST_F(Recovery, ACopyWhoseInfoNamesNoPlaceForADocumentComesBackUntitled) {
+    const std::string named = dir.File("named.vln").toStdString();
+    WriteAll(named, "the user's notes");
+    LeaveCopy(folder, "1-1-1", {"5"}, named + "\n");
+    CAutosave& autosave = StartAutosave();
+    OfferAnswer answer([](CRecoveryDlg& dlg) { Button(dlg, IDC_OK)->click(); });
+    ASSERT_TRUE(OfferRecovery(*frame, autosave, folder));
+    EXPECT_TRUE(answer.list.startsWith("Untitled    ")) << answer.list.toStdString();
+    EXPECT_EQ(doc.GetPathName(), "");
+    fileDialog.answers.push_back(dir.File("chosen.vln").toStdString());
+    frame->OnFileSave();
+    EXPECT_EQ(fileDialog.asked.size(), 1u);
+    EXPECT_EQ(ReadAll(named), "the user's notes");
+    EXPECT_EQ(ReadAll(dir.File("chosen.vln").toStdString()), Bytes({"5"}));
+}
+
+// The folder of the test's files: nobody may pass through it.
+void OpenToNobody(const TempDir& dir) {
+    ::chmod(std::filesystem::path(dir.File("x").toStdString()).parent_path().c_str(), 0777);
+}
+
+// The issue as it was met: another user planted a slot whose copy links to
+// the user's document and whose info names another of the user's files.
+// Nothing is offered; the user's work is kept in a slot of its own, Save
+// asks where, and neither file nor the planted slot is touched.
+TEST_F(Recovery, ASlotAnotherUserPlantedIsLeftAloneAndTheStatusBarSaysWhere) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs a second user: run as root to switch to nobody";
+    const std::string victim = dir.File("victim.vln").toStdString();
+    const std::string named = dir.File("named.vln").toStdString();
+    WriteAll(victim, Bytes({"4 4"}));
+    WriteAll(named, "the user's notes");
+    // A folder the user's older version left open to everyone.
+    std::filesystem::create_directories(folder.toStdString());
+    OpenToNobody(dir);
+    ::chmod(folder.toStdString().c_str(), 0777);
+    const RecoveryNames planted = RecoveryNames::For(folder.toStdString(), "6-6-6");
+    ASSERT_EQ(seams_test::AsNobody([&] {
+                  WriteAll(planted.info, "Vorlen recovery\n" + named);
+                  WriteAll(planted.lock, "");
+                  return ::symlink(victim.c_str(), planted.document.c_str()) == 0 ? 0 : 1;
+              }),
+              0);
+    const std::vector<std::string> watched = {victim, named, planted.document, planted.info,
+                                              planted.lock};
+    const auto before = test_support::FilesAsFound(watched);
+
+    CAutosave& autosave = StartAutosave();
+    OfferAnswer answer([](CRecoveryDlg& dlg) { Button(dlg, IDC_OK)->click(); });
+    EXPECT_FALSE(OfferRecovery(*frame, autosave, folder));
+    EXPECT_EQ(answer.shown, 0);
+    EXPECT_EQ(frame->statusBar()->currentMessage(),
+              "Recovery copies of another user were left alone in " + folder + ".");
+    ASSERT_TRUE(doc.PasteMatrix("1 2"));
+    autosave.Flush();
+    fileDialog.answers.push_back(dir.File("mine.vln").toStdString());
+    frame->OnFileSave();
+    EXPECT_EQ(fileDialog.asked.size(), 1u);
+    EXPECT_EQ(test_support::FilesAsFound(watched), before);
+}
+
+// A recovery folder that is a link, or another user's: a message says so,
+// nothing is offered from it, autosave writes nothing there and the status
+// bar says autosave is off.
+struct RefusedFolderCase {
+    friend void PrintTo(const RefusedFolderCase& c, std::ostream* os) { *os << c.name; }
+    const char* name;
+    bool byAnotherUser;
+};
+
+class RecoveryFolderRefused : public Recovery,
+                              public ::testing::WithParamInterface<RefusedFolderCase> {};
+
+TEST_P(RecoveryFolderRefused, IsNeitherReadNorWritten) {
+    const std::string elsewhere = dir.File("elsewhere").toStdString();
+    const std::string shown = folder.toStdString();
+    const auto plant = [&] {
+        std::filesystem::create_directories(elsewhere);
+        ::chmod(elsewhere.c_str(), 0777);
+        LeaveCopy(QString::fromStdString(elsewhere), "1-1-1", {"3"}, "");
+        return ::symlink(elsewhere.c_str(), shown.c_str()) == 0 ? 0 : 1;
+    };
+    if (GetParam().byAnotherUser) {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "needs a second user: run as root to switch to nobody";
+        OpenToNobody(dir);
+        ASSERT_EQ(seams_test::AsNobody(plant), 0);
+    } else {
+        ASSERT_EQ(plant(), 0);
+    }
+    const std::string root = std::filesystem::path(elsewhere).parent_path().string();
+    const auto before = test_support::FilesAsFound(test_support::TreeOf(root));
+
+    CAutosave& autosave = StartAutosave();
+    OfferAnswer answer([](CRecoveryDlg& dlg) { Button(dlg, IDC_OK)->click(); });
+    EXPECT_FALSE(OfferRecovery(*frame, autosave, folder));
+    EXPECT_EQ(answer.shown, 0);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_NE(messages.Texts()[0].find("\n" + shown + "\n"), std::string::npos)
+        << messages.Texts()[0];
+    ASSERT_TRUE(doc.PasteMatrix("1 2"));
+    autosave.Flush();
+    EXPECT_EQ(frame->statusBar()->currentMessage(),
+              "Autosave is off: " + folder +
+                  " is a symbolic link, not a folder, or another user's.");
+    EXPECT_EQ(test_support::FilesAsFound(test_support::TreeOf(root)), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RecoveryFolderRefused,
+                         ::testing::Values(RefusedFolderCase{"ALink", false},
+                                           RefusedFolderCase{"AnotherUsersLink", true}),
+                         ByName());
 
 // -- Autosave
 
@@ -377,7 +500,7 @@ protected:
 };
 
 TEST_F(RecoveryAtStart, TheProgramOffersTheCopiesWhenItStarts) {
-    LeaveCopy(folder, "1-1-1", {"1 2; 3 4"}, "/x/start.vln");
+    LeaveCopy(folder, "1-1-1", {"1 2; 3 4"}, dir.File("start.vln").toStdString());
     OfferAnswer answer([](CRecoveryDlg& dlg) { Button(dlg, IDC_OK)->click(); });
     CVorlenApp app;
     ASSERT_TRUE(app.InitInstance({"-embedding"}));

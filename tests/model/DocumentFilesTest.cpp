@@ -3,6 +3,7 @@
 #include "seams/FileDialog.h"
 #include "seams/FileIO.h"
 #include "seams/LongWork.h"
+#include "seams/ProcessState.h"
 #include "support/DocTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,38 @@ TEST_F(SavingDocument, IntoAnotherUsersFileThatFailsPartWaySaysWhereTheCopyIs) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: not reported as expected, 99: could not switch user";
     EXPECT_EQ(ReadFile(path + ".vorlen-copy"), doc_test::Contents(doc));
     EXPECT_EQ(ReadFile(path), "");
+}
+
+// Another user's file we may write, in a folder where we may not create
+// files: the whole document goes first to our cache folder, which here is a
+// link. The save is refused, and the message says which folder and what to
+// do.
+TEST_F(SavingDocument, ThroughACacheFolderThatIsNotPrivateSaysWhichFolder) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs a second user: run as root to switch to nobody";
+    ::chmod(dir.Path().c_str(), 0755);
+    const std::string path = dir.File("shared.vln");
+    WriteFile(path, "older contents");
+    ::chmod(path.c_str(), 0666);
+    TempDir home;
+    ::chmod(home.Path().c_str(), 0777);
+    std::filesystem::create_directories(home.File("cache"));
+    std::filesystem::create_directory_symlink(home.Path(), home.File("cache/vorlen"));
+    const std::string cacheFolder = home.File("cache/vorlen");
+    EXPECT_EQ(seams_test::AsNobody([&] {
+                  ::setenv("XDG_CACHE_HOME", home.File("cache").c_str(), 1);
+                  if (doc.OnSaveDocument(path) || messages.Texts().size() != 1)
+                      return 1;
+                  const std::string text = messages.Texts()[0];
+                  return text.find(path) != std::string::npos &&
+                                 text.find(cacheFolder + ",") != std::string::npos &&
+                                 text.find("Remove or rename it") != std::string::npos
+                             ? 0
+                             : 2;
+              }),
+              0)
+        << "1: saved, or not one message; 2: the message does not say it";
+    EXPECT_EQ(ReadFile(path), "older contents");
 }
 
 struct UnwritableCase {

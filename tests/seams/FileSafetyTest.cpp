@@ -95,47 +95,74 @@ void MakeOld(const std::string& file) {
     ::utime(file.c_str(), &times);
 }
 
-// A temporary of a save is stale when no process holds it locked, however
-// recent it is: one left a moment ago by a save that was killed goes too.
-TEST_F(SavingSafely, StaleTemporaryFilesOfTheDocumentAreRemoved) {
-    const std::string prefix = ".doc.vln.vorlen-save-";
-    const struct {
-        std::string name;
-        bool old;    // last changed an hour ago, else just now
-        bool locked; // by a save still writing
-        bool kept;
-    } cases[] = {
-        {prefix + "AbC123", true, false, false},
-        {prefix + "XyZ789", false, false, false}, // from a save killed in this second
-        {prefix + "Lck000", true, true, true},
-        {prefix + "Lck001", false, true, true},
-        {".other.vln.vorlen-save-AbC123", true, false, true},
-        {prefix + "AbC1234", true, false, true}, // not our pattern
-    };
+// A file a cleanup of temporaries finds in the folder.
+struct LeftFile {
+    std::string name;
+    bool old;    // last changed an hour ago, else just now
+    bool locked; // by a save still writing
+    bool kept;   // by the cleanup
+};
+
+// Writes the files, runs `cleanup` while the locked ones are held, and
+// expects the folder to hold then the files kept and `others`.
+void ExpectKeptAfter(const TempDir& dir, const std::vector<LeftFile>& files,
+                     std::vector<std::string> others, const std::function<void()>& cleanup) {
     std::vector<int> locks;
-    std::vector<std::string> expected = {"doc.vln"};
-    for (const auto& c : cases) {
-        const std::string file = dir.File(c.name);
+    for (const LeftFile& f : files) {
+        const std::string file = dir.File(f.name);
         WriteFile(file, "partial");
-        if (c.old)
+        if (f.old)
             MakeOld(file);
-        if (c.locked) {
+        if (f.locked) {
             const int fd = ::open(file.c_str(), O_RDONLY);
             ASSERT_GE(fd, 0);
             ASSERT_EQ(::flock(fd, LOCK_EX), 0);
             locks.push_back(fd);
         }
-        if (c.kept)
-            expected.push_back(c.name);
+        if (f.kept)
+            others.push_back(f.name);
     }
-
-    WriteFile(path, "old");
-    ASSERT_EQ(WriteFileAtomically(path, "new"), FileError::None);
+    cleanup();
     for (const int fd : locks)
         ::close(fd);
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(dir.Entries(), expected);
+    std::sort(others.begin(), others.end());
+    EXPECT_EQ(dir.Entries(), others);
+}
+
+// A temporary of a save is stale when no process holds it locked, however
+// recent it is: one left a moment ago by a save that was killed goes too.
+TEST_F(SavingSafely, StaleTemporaryFilesOfTheDocumentAreRemoved) {
+    const std::string prefix = ".doc.vln.vorlen-save-";
+    WriteFile(path, "old");
+    ExpectKeptAfter(dir,
+                    {
+                        {prefix + "AbC123", true, false, false},
+                        {prefix + "XyZ789", false, false, false}, // a save killed in this second
+                        {prefix + "Lck000", true, true, true},
+                        {prefix + "Lck001", false, true, true},
+                        {".other.vln.vorlen-save-AbC123", true, false, true},
+                        {prefix + "AbC1234", true, false, true}, // not our pattern
+                    },
+                    {"doc.vln"},
+                    [&] { ASSERT_EQ(WriteFileAtomically(path, "new"), FileError::None); });
     EXPECT_EQ(ReadFile(path), "new");
+}
+
+// A folder's cleanup (the recovery folder's at start) removes what the
+// saves of every file in it left, by the same rule.
+TEST_F(SavingSafely, StaleTemporaryFilesOfEveryFileInAFolderAreRemoved) {
+    WriteFile(path, "old");
+    ExpectKeptAfter(dir,
+                    {
+                        {".doc.vln.vorlen-save-AbC123", false, false, false},
+                        {".doc-1-2-3.info.vorlen-save-XyZ789", true, false, false},
+                        {".doc-1-2-3.vln.vorlen-save-Lck000", false, true, true},
+                        {"doc.vln.vorlen-save-AbC123", false, false, true}, // not hidden
+                        {".doc.vln.vorlen-save-AbC12", false, false, true}, // too short
+                        {".doc.vln.vorlen-copy", false, false, true},
+                    },
+                    {"doc.vln"}, [&] { RemoveStaleSaveTemps(dir.Path().string()); });
+    EXPECT_EQ(ReadFile(path), "old");
 }
 
 // Saves of one document from two processes at once: each one's cleanup
