@@ -206,11 +206,7 @@ FileError WriteInPlace(const std::string& path, const struct stat& old, const st
         ::close(fd);
         return abandon(EBUSY);
     }
-    int e = ::ftruncate(fd, 0) != 0 ? errno : WriteAllBytes(fd, bytes);
-    if (e == 0 && ::fsync(fd) != 0)
-        e = errno;
-    if (::close(fd) != 0 && e == 0)
-        e = errno;
+    const int e = WriteSyncAndClose(fd, bytes, ::ftruncate(fd, 0) != 0 ? errno : 0);
     if (e == 0) {
         ::unlink(temp.c_str());
         ::close(tempFd);
@@ -263,6 +259,16 @@ int WriteAllBytes(int fd, const std::string& bytes) {
         done += static_cast<std::size_t>(n);
     }
     return 0;
+}
+
+int WriteSyncAndClose(int fd, const std::string& bytes, int error) {
+    if (error == 0)
+        error = WriteAllBytes(fd, bytes);
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    return error;
 }
 
 std::string SaveTempPrefix(const std::string& path) {

@@ -85,6 +85,12 @@ FileError FileErrorFromErrno(int e);
 // errno of the failure.
 int WriteAllBytes(int fd, const std::string& bytes);
 
+// Ends the writing of the open file `fd`: unless `error` (an errno value
+// from preparing the file) is already set, writes all of `bytes` and
+// flushes them to disk; closes `fd` in every case. Returns the first errno
+// met, `error` included, or 0.
+int WriteSyncAndClose(int fd, const std::string& bytes, int error = 0);
+
 // Writes `bytes` to a new file beside `path` and renames it over `path` only
 // once everything was written and flushed, so a failure at any point leaves
 // the previous file as it was. A symbolic link is followed: the file it

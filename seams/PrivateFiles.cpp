@@ -182,11 +182,7 @@ FileError WritePrivateFile(const std::string& folder, const std::string& name,
     }
     // 0600 whatever the umask: the program it is handed to runs as this
     // user and must be able to read it.
-    int e = ::fchmod(fd, 0600) != 0 ? errno : WriteAllBytes(fd, bytes);
-    if (e == 0 && ::fsync(fd) != 0)
-        e = errno;
-    if (::close(fd) != 0 && e == 0)
-        e = errno;
+    const int e = WriteSyncAndClose(fd, bytes, ::fchmod(fd, 0600) != 0 ? errno : 0);
     if (e != 0)
         ::unlinkat(dirFd, name.c_str(), 0);
     ::close(dirFd);
